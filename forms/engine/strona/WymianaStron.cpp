@@ -96,6 +96,9 @@ class EdycjaDlaObliczen {
 }  // namespace
 
 bool TaSamaLiczba(const CPole& pole, const std::string& dane) {
+  // A choice is its number, as the page draws it: an entry holding none is the first option,
+  // which the page's completion writes as "0" (the NIP chosen over the PESEL).
+  if (pole.typ == TypPola::NiepotrzebneSkreslic) return WartoscLiczbowa(pole.tresc) == WartoscLiczbowa(dane);
   if (!RodzajLiczbowy(pole.typ) || Pusty(pole.tresc) || Pusty(dane)) return false;
   const auto naStronie = Liczba::parsuj(pole.tresc);
   const auto wDanych = Liczba::parsuj(dane);

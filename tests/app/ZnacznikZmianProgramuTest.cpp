@@ -1,0 +1,113 @@
+// The title's unsaved mark in the program's window stands exactly where the set differs from its
+// file: Tab pressed through the fields of a sample with nothing typed, and "Importuj" of the
+// set's own persons and child passed through unchanged, leave it off and closing asks nothing;
+// an amount typed sets it, and closing asks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "KreatoryWOknie.h"
+#include "ProgramWOknie.h"
+#include "app/StanProgramu.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "wizards/okno/OknoKreatora.h"
+
+namespace qv {
+namespace {
+
+void Nacisnij(QWidget& okno, Qt::Key k) {
+  QWidget* w = QApplication::focusWidget();
+  QTest::keyClick(w ? w : &okno, k);
+  QApplication::processEvents();
+}
+
+// The sample as a file of the test's own, opened in the window; the closing questions recorded.
+struct OtwartyPrzyklad {
+  explicit OtwartyPrzyklad(const char* przyklad) {
+    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/" + przyklad, plik);
+    program.ser().otoczenie().pytanieTakNieAnuluj = [this](const std::string& tekst, const std::string&) {
+      pytania.push_back(tekst);
+      return OdpowiedzTNA::Nie;
+    };
+    EXPECT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_TRUE(STAN().JestFormularz());
+  }
+  TymczasowyKatalog katalog;
+  const std::string plik = katalog / "zestaw.pit";
+  ProgramWOknie program;
+  std::vector<std::string> pytania;
+};
+
+TEST(ZnacznikZmianProgramu, TabBezWpisywaniaNieZmieniaZestawu) {
+  for (const char* przyklad : {"pit37-jedna-osoba.pit", "pit36-jedna-osoba.pit", "pit37-malzonkowie.pit"}) {
+    SCOPED_TRACE(przyklad);
+    OtwartyPrzyklad o(przyklad);
+    ASSERT_FALSE(o.program.okno.isWindowModified());
+    for (int i = 0; i < 12; ++i) {
+      Nacisnij(o.program.okno, Qt::Key_Tab);
+      EXPECT_FALSE(o.program.okno.isWindowModified()) << "Tab " << i + 1;
+    }
+    EXPECT_FALSE(o.program.ser().Zmieniony());
+    EXPECT_TRUE(Stan().Serializator->zamknij());
+    EXPECT_TRUE(o.pytania.empty()) << o.pytania.front();
+  }
+  // What the user types is a change: the mark, and the question at closing.
+  OtwartyPrzyklad o("pit37-jedna-osoba.pit");
+  Nacisnij(o.program.okno, Qt::Key_PageDown);
+  ASSERT_EQ(OKNO().ZFormularz->wybrana(), 2);
+  // Position 52 (page 2, field 19), an amount.
+  for (int i = 0; i < 60 && OknoFormularza::Strona(2)->aktPole != 19; ++i) Nacisnij(o.program.okno, Qt::Key_Tab);
+  ASSERT_EQ(OknoFormularza::Strona(2)->aktPole, 19);
+  ASSERT_FALSE(o.program.okno.isWindowModified());
+  QTest::keyClicks(QApplication::focusWidget(), "7");
+  Nacisnij(o.program.okno, Qt::Key_Tab);
+  EXPECT_TRUE(o.program.okno.isWindowModified());
+  EXPECT_TRUE(Stan().Serializator->zamknij());
+  EXPECT_EQ(o.pytania.size(), 1u);
+}
+
+// The couple's sample importing its own persons and child from its own file: nothing differs.
+TEST(ZnacznikZmianProgramu, ImportWlasnychOsobNieZmieniaZestawu) {
+  OtwartyPrzyklad o("pit37-malzonkowie.pit");
+  const std::string zrodlo = o.katalog / "zrodlo.pit";
+  std::filesystem::copy_file(o.plik, zrodlo);
+  ASSERT_FALSE(o.program.okno.isWindowModified());
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    k->findChild<QLineEdit*>("PoleWyboruPliku")->setText(QString::fromStdString(zrodlo));
+    dalej(*k);
+    for (int i = 0; i < 4 && k->przyciskDalej()->text() != "Zakończ"; ++i)
+      if (maLinie(*k, "Znaleziono informacje dotyczące dziecka."))
+        odpowiedz(*k, "Tak");
+      else
+        dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ") << ::testing::PrintToString(linieStrony(*k));
+    dalej(*k);
+    przeszedl = true;
+  });
+  Stan().punkty.ImportowanieWybor();
+  ASSERT_TRUE(przeszedl);
+  QApplication::processEvents();
+  EXPECT_FALSE(o.program.okno.isWindowModified());
+  EXPECT_FALSE(o.program.ser().Zmieniony());
+  EXPECT_TRUE(Stan().Serializator->zamknij());
+  EXPECT_TRUE(o.pytania.empty()) << o.pytania.front();
+}
+
+}  // namespace
+}  // namespace qv
