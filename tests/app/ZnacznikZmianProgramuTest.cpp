@@ -23,6 +23,12 @@
 #include "forms/set/Serializator.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 #include "wizards/okno/OknoKreatora.h"
+#include "platform/ui/KomunikatyQt.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/strona/CPole.h"
+#include <map>
+#include <QMessageBox>
 
 namespace qv {
 namespace {
@@ -76,6 +82,53 @@ TEST(ZnacznikZmianProgramu, TabBezWpisywaniaNieZmieniaZestawu) {
   EXPECT_TRUE(o.program.okno.isWindowModified());
   EXPECT_TRUE(Stan().Serializator->zamknij());
   EXPECT_EQ(o.pytania.size(), 1u);
+}
+
+// The spouse's income typed on the couple's PIT-37 and the field left: the recompute's notice
+// that their joint income is above the child relief's limit stands as a real message box, and
+// once it is closed the page shows the sums the set holds, the same the whole recompute gives
+// (her income 70 000,00 less 3 000,00 of costs), not those from before the edit.
+TEST(ZnacznikZmianProgramu, StronaPoKomunikaciePokazujeZestaw) {
+  OtwartyPrzyklad o("pit37-malzonkowie.pit");
+  const auto nagrywane =
+      UstawKomunikaty(std::make_shared<KomunikatyQt>("Yearender", [&] { return static_cast<QWidget*>(&o.program.okno); }));
+  std::vector<std::string> okna;
+  QTimer straz;
+  QObject::connect(&straz, &QTimer::timeout, [&] {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      okna.push_back(m->text().toStdString());
+      m->close();
+    }
+  });
+  straz.start(20);
+  FormularzDane* fd = STAN().oAktywnyFormularzDane();
+  ASSERT_EQ(fd->cFormularz, "PIT37");
+  const FormularzDanePole& dochod = *fd->Wpis(89);
+  for (int i = 0; i < 5 && OKNO().ZFormularz->wybrana() != dochod.nStrona; ++i)
+    Nacisnij(o.program.okno, Qt::Key_PageDown);
+  ASSERT_EQ(OKNO().ZFormularz->wybrana(), dochod.nStrona);
+  Formularz& strona = *OknoFormularza::Strona(dochod.nStrona);
+  for (int i = 0; i < 200 && strona.aktPole != dochod.nPole; ++i) Nacisnij(o.program.okno, Qt::Key_Tab);
+  ASSERT_EQ(strona.aktPole, dochod.nPole);
+  strona.Pole(dochod.nPole)->tresc.clear();
+  strona.PoleKursor = 1;
+  QTest::keyClicks(QApplication::focusWidget(), "70000");
+  Nacisnij(o.program.okno, Qt::Key_Tab);
+  straz.stop();
+  UstawKomunikaty(nagrywane);
+  ASSERT_EQ(okna.size(), 1u);
+  EXPECT_NE(okna[0].find("Wasz łączny dochód"), std::string::npos) << okna[0];
+  std::map<int, std::string> naStronie;
+  for (int poz : {89, 91, 122, 124, 131}) {
+    const FormularzDanePole& w = *fd->Wpis(poz);
+    const CPole* pole = OknoFormularza::Strona(w.nStrona)->Pole(w.nPole);
+    naStronie[poz] = pole->trescwidoczna();
+    EXPECT_EQ(naStronie[poz], w.ZawartoscWidoczna()) << "poz. " << poz;
+  }
+  EXPECT_EQ(naStronie[91], "67000.00");
+  EXPECT_EQ(naStronie[122], "70000.00");
+  o.program.ser().zestawienie()->ObliczWszystko();
+  for (const auto& [poz, tekst] : naStronie) EXPECT_EQ(fd->Wpis(poz)->ZawartoscWidoczna(), tekst) << "poz. " << poz;
 }
 
 // The couple's sample importing its own persons and child from its own file: nothing differs.
