@@ -1,7 +1,9 @@
-// The title's unsaved mark in the program's window stands exactly where the set differs from its
-// file: Tab pressed through the fields of a sample with nothing typed, and "Importuj" of the
-// set's own persons and child passed through unchanged, leave it off and closing asks nothing;
-// an amount typed sets it, and closing asks.
+// After the user's steps in the program's window the set, the page and the title's unsaved mark
+// are what the same set opened afresh gives: no cap an earlier filing mode set stays on a PIT/O
+// made one person's own; the page after a notice shows the figures the set holds; the mark stands
+// exactly where the set differs from its file (Tab through fields with nothing typed, "Importuj"
+// of the set's own persons and child passed through unchanged leave it off and closing asks
+// nothing; an amount typed sets it, and closing asks).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,10 +21,13 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "wizards/ZmianaSposobuRozliczania.h"
 #include "wizards/okno/OknoKreatora.h"
+#include "lib/setfile/PlikZestawu.h"
 #include "platform/ui/KomunikatyQt.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -56,7 +61,7 @@ struct OtwartyPrzyklad {
   std::vector<std::string> pytania;
 };
 
-TEST(ZnacznikZmianProgramu, TabBezWpisywaniaNieZmieniaZestawu) {
+TEST(ZestawOdNowaProgramu, TabBezWpisywaniaNieZmieniaZestawu) {
   for (const char* przyklad : {"pit37-jedna-osoba.pit", "pit36-jedna-osoba.pit", "pit37-malzonkowie.pit"}) {
     SCOPED_TRACE(przyklad);
     OtwartyPrzyklad o(przyklad);
@@ -84,11 +89,56 @@ TEST(ZnacznikZmianProgramu, TabBezWpisywaniaNieZmieniaZestawu) {
   EXPECT_EQ(o.pytania.size(), 1u);
 }
 
+// Every cap of a form with the entry it holds, as the page of the form on screen shows it where
+// it does.
+std::map<std::string, std::string> Ograniczenia(const FormularzDane& fd) {
+  std::map<std::string, std::string> w;
+  fd.DlaKazdegoPola([&](int p, int q, const FormularzDanePole& e) {
+    if (!e.cOgraniczenie.empty()) w[std::to_string(p) + "." + std::to_string(q)] = e.cOgraniczenie;
+  });
+  return w;
+}
+
+// The couple's PIT-37 made separate: the taxpayer's PIT/O takes no cap of the joint return's
+// spouse column, whose amounts it no longer computes, on its page or in the set, and an amount
+// typed there (52 016,02 in poz. 30, thermo-modernisation) is not cut to what the joint return
+// left for it (36 865,98): the page and the set are those of the saved file opened again.
+TEST(ZestawOdNowaProgramu, OsobnoPitOBezOgraniczenWspolnego) {
+  OtwartyPrzyklad o("pit37-malzonkowie.pit");
+  FormularzZestawienie& z = *o.program.ser().zestawienie();
+  Stan().punkty.ZakonczenieFormularza();
+  ASSERT_TRUE(ZmienSposobRozliczania(z, 4));
+  FormularzDane* pitO = z.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+  ASSERT_NE(pitO, nullptr);
+  Stan().punkty.ZakonczenieFormularza();
+  pitO->Uruchom();
+  ASSERT_EQ(STAN().oAktywnyFormularzDane(), pitO);
+  const FormularzDanePole& termo = *pitO->Wpis(30);
+  Formularz* strona = OknoFormularza::Strona(termo.nStrona);
+  ASSERT_NE(strona, nullptr);
+  CPole& pole = *strona->Pole(termo.nPole);
+  pole.tresc = "52016.02";
+  ASSERT_TRUE(ZmianaWFormularzu(*pitO, termo.nStrona, termo.nPole));
+  EXPECT_EQ(pole.trescwidoczna(), "52016.02");
+  EXPECT_EQ(termo.ZawartoscWidoczna(), "52016.02");
+  // Part B's spouse column (poz. 12 to 38) holds no cap: the copy computes it no more.
+  const std::map<std::string, std::string> naEkranie = Ograniczenia(*pitO);
+  for (int p = 12; p <= 38; p += 2) EXPECT_EQ(naEkranie.count(std::to_string(p) + ".1"), 0u) << "poz. " << p;
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(o.plik));
+  FormularzZestawienie& nowy = *o.program.ser().zestawienie();
+  FormularzDane* otwarty = nowy.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+  ASSERT_NE(otwarty, nullptr);
+  EXPECT_EQ(otwarty->Wpis(30)->ZawartoscWidoczna(), "52016.02");
+  EXPECT_EQ(Ograniczenia(*otwarty), naEkranie);
+}
+
 // The spouse's income typed on the couple's PIT-37 and the field left: the recompute's notice
 // that their joint income is above the child relief's limit stands as a real message box, and
 // once it is closed the page shows the sums the set holds, the same the whole recompute gives
 // (her income 70 000,00 less 3 000,00 of costs), not those from before the edit.
-TEST(ZnacznikZmianProgramu, StronaPoKomunikaciePokazujeZestaw) {
+TEST(ZestawOdNowaProgramu, StronaPoKomunikaciePokazujeZestaw) {
   OtwartyPrzyklad o("pit37-malzonkowie.pit");
   const auto nagrywane =
       UstawKomunikaty(std::make_shared<KomunikatyQt>("Yearender", [&] { return static_cast<QWidget*>(&o.program.okno); }));
@@ -132,7 +182,7 @@ TEST(ZnacznikZmianProgramu, StronaPoKomunikaciePokazujeZestaw) {
 }
 
 // The couple's sample importing its own persons and child from its own file: nothing differs.
-TEST(ZnacznikZmianProgramu, ImportWlasnychOsobNieZmieniaZestawu) {
+TEST(ZestawOdNowaProgramu, ImportWlasnychOsobNieZmieniaZestawu) {
   OtwartyPrzyklad o("pit37-malzonkowie.pit");
   const std::string zrodlo = o.katalog / "zrodlo.pit";
   std::filesystem::copy_file(o.plik, zrodlo);
