@@ -295,22 +295,6 @@ std::uint32_t Ziarno(const fs::path& plik, int n) {
   return h + static_cast<std::uint32_t>(n);
 }
 
-// Sequences that still part from the set from nothing through a fault of the filing-mode change
-// itself, mended there: a set made one person's and then joint again counts the spouse's own
-// PIT-37 in the joint set, which its file cannot hold as a form of the set. Their
-// comparison stays: once the change is mended, each one here fails and is to be taken out.
-struct ZnanaRoznica {
-  const char* plik;
-  int sekwencja;
-  const char* formularz;  // the form the difference is in
-};
-constexpr ZnanaRoznica kZmianaSposobu[] = {
-    {"pit36-dzialalnosc.pit", 32, "PIT37/2/0"},
-    {"pit36-dzieci-pitm.pit", 21, "PIT37/2/0"},
-    {"pit36-jedna-osoba.pit", 6, "PIT37/2/0"},
-    {"pit36-malzonkowie.pit", 0, "PIT37/2/0"},
-};
-
 TEST_F(SciezkiKrokow, KazdaSciezkaDajeZestawOdNowa) {
   constexpr int kSekwencji = 40, kKrokow = 10;
   const std::vector<fs::path> przyklady = Przyklady();
@@ -326,15 +310,8 @@ TEST_F(SciezkiKrokow, KazdaSciezkaDajeZestawOdNowa) {
       for (int k = 0; k < kKrokow; ++k) kroki += "  " + Krok(los) + "\n";
       const auto [po, odNowa] = ZapisanyIOdNowa(katalog / "sekwencja.pit");
       const std::string r = Roznice(po, odNowa);
-      const std::string opis = przyklad.filename().string() + ", sekwencja " + std::to_string(n) + " (ziarno " +
-                               std::to_string(ziarno) + "):\n" + kroki + "różnice:\n" + r;
-      const auto znana = std::find_if(std::begin(kZmianaSposobu), std::end(kZmianaSposobu), [&](const ZnanaRoznica& z) {
-        return przyklad.filename() == z.plik && n == z.sekwencja;
-      });
-      if (znana != std::end(kZmianaSposobu))
-        EXPECT_NE(r.find(znana->formularz), std::string::npos) << "now as the set from nothing, or otherwise: " << opis;
-      else
-        EXPECT_TRUE(r.empty()) << opis;
+      EXPECT_TRUE(r.empty()) << przyklad.filename().string() << ", sekwencja " << n << " (ziarno " << ziarno
+                             << "):\n" << kroki << "różnice:\n" << r;
       ser.reset();
     }
 }
