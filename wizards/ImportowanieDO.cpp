@@ -117,12 +117,16 @@ void ImportowanieDO::zapisz() {
   // A name that was the persons' own follows a taxpayer who changed; any other name the set
   // held names other persons now, and the set leaves it (the last page said so).
   const std::string nazwaPrzed = std::string(Obetnij(z->SugerowanaNazwa()));
+  const TablicaPtr przed = z->Eksportuj();
   if (!import::PrzeniesDaneOsobowe(*z, *dane_, cSposob_, lDzieci_)) return;
   const std::string nazwaPo = std::string(Obetnij(z->SugerowanaNazwa()));
   if (nazwaPo != nazwaPrzed && o_.kreatory.nazwaZestawu && o_.kreatory.zmienNazwe) {
     const std::string biezaca = std::string(Obetnij(o_.kreatory.nazwaZestawu()));
     if (biezaca == nazwaPrzed) o_.kreatory.zmienNazwe(nazwaPo);
   }
+  // The set is changed, and its title follows the persons, only where the import wrote other
+  // persons or children than it held: the set's own ones brought back are no change.
+  if (!z->TaSamaZawartoscCo(Wartosc(przed)) && o_.kreatory.zmienionoZestaw) o_.kreatory.zmienionoZestaw();
   if (o_.uruchomFormularzAktualny) o_.uruchomFormularzAktualny();
 }
 

@@ -215,6 +215,7 @@ FormularzZestawienie& FormularzZestawienie::obliczWszystko(int przebiegi, bool o
   if (przebiegi > 1 && odPierwszego) przed = stanPrzebiegu();
   for (int przebieg = 0; przebieg == 0 || przebieg < przebiegi; ++przebieg) {
     const unsigned long long numerPrzebiegu = ++przebiegi_;
+    const unsigned long long ograniczenia = FormularzDane::NowyPrzebiegOgraniczen();
     std::size_t tura = 0;
     auto licz = [&](FormularzDane* fd) {
       przebieg_.numer = (numerPrzebiegu << 32) | ++tura;
@@ -238,6 +239,8 @@ FormularzZestawienie& FormularzZestawienie::obliczWszystko(int przebiegi, bool o
       for (std::size_t i = 0; i < aFormularzDane.size(); ++i)
         if (policzone.insert(aFormularzDane[i].get()).second) licz(aFormularzDane[i].get());
     }
+    // Every form was computed in the pass: a cap none of them set in it has lost its reason.
+    for (const auto& fd : aFormularzDane) fd->UsunOgraniczeniaSprzed(ograniczenia);
     if (przebieg + 1 < przebiegi) {
       if (przed && bezZmian(*przed)) break;
       przed = stanPrzebiegu();

@@ -753,13 +753,24 @@ void FormularzZestawienie::eksportujDo(Lista& lista, bool zPolami) const {
   ZawartoscZestawienia::zapisz(*this, lista, 1);
   ZawartoscZestawienia::zapisz(*this, lista, 2);
 
-  for (const auto& fd : aFormularzDane) {
+  // The forms the composition counts first, then those it keeps aside (a spouse's forms a set of
+  // one person keeps for a later change of the filing mode), as the reader keeps a record that
+  // fills no form of the composition and writes it back after the forms: the set and the same
+  // file read again write one list, so a set just saved and opened again is its file.
+  std::vector<const FormularzDane*> kolejno;
+  kolejno.reserve(aFormularzDane.size());
+  for (const auto& fd : aFormularzDane)
+    if (WSkladzie(*fd)) kolejno.push_back(fd.get());
+  if (kolejno.size() < aFormularzDane.size())
+    for (const auto& fd : aFormularzDane)
+      if (!WSkladzie(*fd)) kolejno.push_back(fd.get());
+  for (const FormularzDane* fd : kolejno) {
     lista.Zapisz(opcjonalna(fd->nSklada));
     lista.Zapisz(fd->cFormularz);
     lista.Zapisz(opcjonalna(fd->nZalacznikNr));
     lista.Zapisz(opcjonalna(fd->cZalacznikDo));
     lista.Zapisz(fd->cInfo);
-    const Tablica* zachowane = fd->LiczbaPozycji() == 0 ? ZawartoscZestawienia::zachowane(*this, fd.get()) : nullptr;
+    const Tablica* zachowane = fd->LiczbaPozycji() == 0 ? ZawartoscZestawienia::zachowane(*this, fd) : nullptr;
     if (zachowane) {
       for (const Wartosc& w : *zachowane) lista.Zapisz(w);
       lista.Zapisz(Wartosc(0));

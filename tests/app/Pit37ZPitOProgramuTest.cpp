@@ -137,11 +137,13 @@ TEST(Pit37ZPitOProgramu, OdliczeniaWydrukIEDeklaracjaZZalacznikiem) {
   KoniecProgramu();
 }
 
-// Printing the whole set computes it once, as a whole (two passes over the PIT/O and the
-// PIT-37: the one that computes them and the one that finds nothing changed), from what the
-// form on screen shows; opening each form to print it, and its pages
-// handing back what they show, recompute nothing more, since nothing changed. The figures
-// printed are the computed ones, and a change made after the print is computed by the next.
+// Printing the whole set computes it once, as a whole, from what the form on screen shows: one
+// pass over the PIT/O and the PIT-37 where the edits left them computed (it finds nothing
+// changed, the page handing over nothing the set does not hold), two after a change (the one
+// that computes them and the one that finds nothing changed); opening each form to print it,
+// and its pages handing back what they show, recompute nothing more, since nothing changed.
+// The figures printed are the computed ones, and a change made after the print is computed by
+// the next.
 TEST(Pit37ZPitOProgramu, WydrukZestawuLiczyGoRaz) {
   TymczasowyKatalog katalog;
   auto komunikaty = PrzygotujProgram();
@@ -173,7 +175,7 @@ TEST(Pit37ZPitOProgramu, WydrukZestawuLiczyGoRaz) {
     Stan().WymusWydrukDoPlikuPDF = pdf;
     z->DrukujWszystkieFormularze(false);
     EXPECT_EQ(StronyPdf(pdf), 10);
-    EXPECT_EQ(obliczen, 4);
+    EXPECT_EQ(obliczen, 2);
     // Tax (85 000 - 500) x 12 % - 3 600 = 6 540, due 6 540, advances 7 000: 460 back.
     EXPECT_EQ(pit37->W(141), Liczba(6540));
     EXPECT_EQ(pit37->W(143), Liczba(460));

@@ -138,11 +138,7 @@ OtoczenieImportu OtoczenieImportuProgramu(const OtoczenieKreatorow& o, std::stri
     OKNO().ObslugaKlawiatury = [](int) { return 1; };
     OKNO().ZakonczIZapiszForm = [] { return 1; };
   };
-  // The import wrote the persons into the set: the title follows them.
-  i.uruchomFormularzAktualny = [zmieniono = o.zmienionoZestaw] {
-    if (zmieniono) zmieniono();
-    OKNO().UruchomFormularzAktualny();
-  };
+  i.uruchomFormularzAktualny = [] { OKNO().UruchomFormularzAktualny(); };
   return i;
 }
 

@@ -249,6 +249,20 @@ void FormularzDane::Wyczysc() {
     }
 }
 
+void FormularzDane::UsunOgraniczeniaSprzed(unsigned long long przebieg) {
+  for (std::size_t p = 0; p < aPole_.size(); ++p)
+    for (std::size_t s = 0; s < aPole_[p].size(); ++s) {
+      FormularzDanePole& w = aPole_[p][s];
+      if (w.cOgraniczenie.empty()) [[likely]]
+        continue;
+      const auto klucz = (static_cast<long long>(p + 1) << 32) | static_cast<long long>(s + 1);
+      const auto it = ograniczoneW_.find(klucz);
+      if (it != ograniczoneW_.end() && it->second >= przebieg) continue;
+      ZmienTekstWpisu(w, &FormularzDanePole::cOgraniczenie, {});
+      if (it != ograniczoneW_.end()) ograniczoneW_.erase(it);
+    }
+}
+
 std::string FormularzDane::ObrazWpisow() const {
   std::string obraz;
   std::size_t wpisow = 0;

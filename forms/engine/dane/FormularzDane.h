@@ -161,6 +161,14 @@ class FormularzDane {
       zachowajObraz();
   }
   void ZmienionoWpisy() { ++zmianyWpisow_; }
+  // A cap is what the set's figures give now, never what an earlier state of the set gave: the
+  // whole recompute opens each pass with a new mark (NowyPrzebiegOgraniczen) and at its end each
+  // form drops every cap that no calculation has set since (UsunOgraniczeniaSprzed). A cap whose
+  // reason has gone (a column a filing mode no longer computes, a limit no longer applied, a cap
+  // the page handed back) would otherwise stay for good, where the same set computed from
+  // nothing has none.
+  static unsigned long long NowyPrzebiegOgraniczen() { return ++przebiegOgraniczen_; }
+  void UsunOgraniczeniaSprzed(unsigned long long przebieg);
   // Writes `nowy` into the text `tekst` of entry `w` (its content or its cap) where it differs,
   // with the change told as above; true where it changed.
   bool ZmienTekstWpisu(FormularzDanePole& w, std::string FormularzDanePole::* tekst, std::string nowy) {
@@ -377,6 +385,11 @@ class FormularzDane {
     std::string zawartosc, ograniczenie;
   };
   std::vector<Odlozone> odlozone_;
+  // The mark of the pass of the whole recompute running or last begun (process-wide: the marks
+  // of every set's passes only grow), and for each entry whose cap OgrSub set, the mark it was
+  // last set under: (position << 32 | sub-index) -> mark. Few entries of a form take caps.
+  static inline unsigned long long przebiegOgraniczen_ = 0;
+  std::unordered_map<long long, unsigned long long> ograniczoneW_;
 };
 
 template <class Lista>

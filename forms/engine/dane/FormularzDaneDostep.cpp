@@ -81,6 +81,7 @@ FormularzDane& FormularzDane::NZeroSub(int pozycja, int sub, const Liczba& liczb
 FormularzDane& FormularzDane::OgrSub(int pozycja, int sub, const Liczba& limit) {
   // A limit is not the entry's content: the registrar is not told of it.
   FormularzDanePole& w = wpisWTabeli(pozycja, sub, "OgrSub");
+  ograniczoneW_[(static_cast<long long>(pozycja) << 32) | sub] = przebiegOgraniczen_;
   ZmienTekstWpisu(w, &FormularzDanePole::cOgraniczenie, sformatuj(w, limit.ujemna() ? Liczba() : limit));
   return *this;
 }

@@ -96,6 +96,9 @@ class EdycjaDlaObliczen {
 }  // namespace
 
 bool TaSamaLiczba(const CPole& pole, const std::string& dane) {
+  // A choice is its number, as the page draws it: an entry holding none is the first option,
+  // which the page's completion writes as "0" (the NIP chosen over the PESEL).
+  if (pole.typ == TypPola::NiepotrzebneSkreslic) return WartoscLiczbowa(pole.tresc) == WartoscLiczbowa(dane);
   if (!RodzajLiczbowy(pole.typ) || Pusty(pole.tresc) || Pusty(dane)) return false;
   const auto naStronie = Liczba::parsuj(pole.tresc);
   const auto wDanych = Liczba::parsuj(dane);
@@ -191,6 +194,21 @@ FormularzDane& DoFormularza(FormularzDane& fd, int nrStrony) {
 
 namespace {
 
+// The form whose change cycle runs now (ZmianaWFormularzu, UaktualnijFormularz): from the
+// recompute until its figures are written into the pages, the data are newer than the pages. A
+// notice raised inside the cycle (the calculation's own, the set's after an edit) takes the
+// focus from the page, and the page left so would hand its older figures back over the ones
+// just computed: nothing is taken from the pages of such a form until the cycle ends.
+const FormularzDane* wCyklu = nullptr;
+
+struct CyklZmiany {
+  const FormularzDane* przed;
+  explicit CyklZmiany(const FormularzDane& fd) : przed(wCyklu) { wCyklu = &fd; }
+  ~CyklZmiany() { wCyklu = przed; }
+  CyklZmiany(const CyklZmiany&) = delete;
+  CyklZmiany& operator=(const CyklZmiany&) = delete;
+};
+
 // True when the set is computed and unchanged (printed whole after its recompute): a recompute
 // of the form would give the figures it holds, and its pages show them.
 bool BezObliczenia(const FormularzDane& fd) {
@@ -201,6 +219,7 @@ bool BezObliczenia(const FormularzDane& fd) {
 }  // namespace
 
 FormularzDane& UaktualnijFormularz(FormularzDane& fd) {
+  const CyklZmiany cykl(fd);
   fd.lUaktualniany = true;
   try {
     // Opened from a set computed and unchanged (to print it): its data holds the figures
@@ -268,6 +287,8 @@ void ZglosKwotyPozaGranica(std::vector<KwotaPozaGranica> poza, int stronaWWidoku
 }  // namespace
 
 bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
+  if (wCyklu == &fd || fd.Obliczany()) return false;
+  const CyklZmiany cykl(fd);
   StronaPol* strona = STRONY().F(s);
   if (s >= 1 && f >= 1 && strona && f <= strona->ilPole()) {
     const int p = fd.ZnajdzNrPola(s, f);

@@ -41,7 +41,8 @@ bool UaktualnijSumator(FormularzDane& fd, int sumator);
 
 // A number the field writes another way than the data ("6105" in a box of whole zlotys for the
 // "6105.00" the data hold) is the same value, not a change: taking it from the page, the data
-// keep their own writing, so that merely looking at a page or sheet rewrites nothing.
+// keep their own writing, so that merely looking at a page or sheet rewrites nothing. A choice
+// drawn by its number is the same choice for an empty entry and the page's "0".
 bool TaSamaLiczba(const CPole& pole, const std::string& dane);
 
 // The on-screen field that shows the entry: slot nPole of page nStrona of the open form;

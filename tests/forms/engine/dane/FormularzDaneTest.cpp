@@ -2,12 +2,15 @@
 // value accessors.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "FormularzTestowy.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "platform/core/BladWykonania.h"
+#include "platform/core/Data.h"
 #include "platform/core/Hak.h"
 #include "tests/pomocnicze/WierszZastepczy.h"
 
@@ -481,3 +484,46 @@ TEST(StanSilnika, Resetuj) {
 }
 
 }  // namespace
+
+// Every writer of an entry's content or cap that changes one tells the form data (ZmianyWpisow
+// grows) and leaves the image of the entries as they stood before the change where one was
+// asked for: the whole recompute ends on a pass that left every form's count as it was, so a
+// number written past the count would end it on a pass that still changed the set.
+TEST(FormularzDane, KazdyZapisWpisuLiczySieJakoZmiana) {
+  SrodowiskoFormularza s;
+  const struct {
+    const char* nazwa;
+    void (*przygotuj)(FormularzDane&);
+    void (*zapisz)(FormularzDane&);
+  } przypadki[] = {
+      {"T", [](FormularzDane&) {}, [](FormularzDane& fd) { fd.T(1, "Nowak"); }},
+      {"TSub z datą", [](FormularzDane&) {}, [](FormularzDane& fd) { fd.TSub(1, 1, Data::utworz(2025, 3, 5)); }},
+      {"P", [](FormularzDane&) {}, [](FormularzDane& fd) { fd.P(2, Liczba::z("1500")); }},
+      {"PSub, linia w danych", [](FormularzDane&) {}, [](FormularzDane& fd) { fd.PSub(4, 2, Liczba::z("12.5")); }},
+      {"NZero", [](FormularzDane&) {}, [](FormularzDane& fd) { fd.NZero(2, Liczba::z("-3")); }},
+      {"Ogr", [](FormularzDane&) {}, [](FormularzDane& fd) { fd.Ogr(2, Liczba::z("100")); }},
+      {"ZamienZawartosc", [](FormularzDane& fd) { fd.T(2, "7.00"); },
+       [](FormularzDane& fd) { fd.ZamienZawartosc(2, 4); }},
+      {"Wyczysc", [](FormularzDane& fd) { fd.T(2, "7.00"); }, [](FormularzDane& fd) { fd.Wyczysc(); }},
+      {"UstawTrybEksperta", [](FormularzDane& fd) { fd.T(2, "700.00"); fd.Ogr(2, Liczba(5)); },
+       [](FormularzDane& fd) { fd.UstawTrybEksperta(true); }},
+      {"UsunOgraniczeniaSprzed", [](FormularzDane& fd) { fd.Ogr(2, Liczba(5)); },
+       [](FormularzDane& fd) { fd.UsunOgraniczeniaSprzed(FormularzDane::NowyPrzebiegOgraniczen()); }},
+      {"Oblicz", [](FormularzDane& fd) { fd.T(2, "2.00"); }, [](FormularzDane& fd) { fd.Oblicz(); }},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    FormularzDane fd(&s.zestawienie, 1, "PIT37");
+    p.przygotuj(fd);
+    const unsigned long long przed = fd.ZmianyWpisow();
+    const std::string obraz = fd.ObrazWpisow();
+    auto cel = std::make_shared<std::optional<std::string>>();
+    fd.ZachowajObrazPrzedZmiana(cel);
+    p.zapisz(fd);
+    fd.ZachowajObrazPrzedZmiana(nullptr);
+    ASSERT_NE(fd.ObrazWpisow(), obraz) << "the case changes nothing";
+    EXPECT_GT(fd.ZmianyWpisow(), przed);
+    ASSERT_TRUE(cel->has_value());
+    EXPECT_EQ(**cel, obraz);
+  }
+}
