@@ -205,7 +205,8 @@ void PlanEDeklaracji::Czekaj(const std::string& tekst, const std::function<void(
 
 namespace {
 
-// The state as the sending window names it.
+// The state as the sending window names it (its field "Status"), before what it adds of the
+// receipt.
 std::string StanWOknie(int s) {
   switch (s) {
     case kWyslana: return "Wysłana";
@@ -1163,11 +1164,11 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   const int s = rekord.stan;
 
   if (s < 1) {
-    o.stan = "Nie wysłana";
+    o.stan = StanWOknie(s);
     o.opis = "E-deklaracja nie została jeszcze podpisana." + CRLF2 +
              "Jeśli chcesz podpisać i wysłać e-deklarację przy pomocy innej aplikacji, możesz zapisać ją i wybrać opcję zmiany stanu wysyłki.";
   } else if (s == 1) {
-    o.stan = "Nie wysłana";
+    o.stan = StanWOknie(s);
     kod = r.nPV_Status != 0;
     o.opis = r.nPV_Status == 101
                  ? "Należy ponownie przesłać e-deklaracje."
@@ -1188,7 +1189,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   } else if (s == 2) {
     o.stan = upoBezPodpisu              ? "Wysłana, " + std::string(kUpoBezPodpisu)
              : rekord.stan != r.nStatus ? (widok ? "Wysłana, UPO nie potwierdza złożenia" : "Wysłana, bez UPO")
-                                        : "Wysłana";
+                                        : StanWOknie(s);
     if (r.nPV_Status == 101) {
       // The gateway's words on a request, which read as advice to send again: said with what
       // they mean here, the advice last.
@@ -1228,7 +1229,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     kod = r.nPV_Status != 0;
     ref = true;
   } else if (s == 3) {
-    o.stan = "Błąd w przetwarzaniu";
+    o.stan = StanWOknie(s);
     o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji." + CRLF2 +
              (upoOdmowa && rekord.stan != r.nStatus ? ocena->cPowod : r.cPV_Opis) + podpisUpo;
     if (r.nPV_Status == 403)
@@ -1238,7 +1239,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     kod = ref = true;
   } else if (s == 4) {
     // Confirmed only with a receipt that is one; its signer is named.
-    o.stan = ocena && ocena->nPodpis == 1 ? "Potwierdzona, " + OpisWystawcy(*ocena) : "Potwierdzona";
+    o.stan = StanWOknie(s) + (ocena && ocena->nPodpis == 1 ? ", " + OpisWystawcy(*ocena) : std::string());
     // The gateway's words, then the receipt's signer and verdict as kept with it. Words of the
     // program's own verdict that the record holds (a record edited to say confirmed) are not
     // the gateway's: they come after, named as the set file's, never above the verdict.
@@ -1249,7 +1250,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
       o.opis = OpisBezPodpisuUpo(r.cPV_Opis) + podpisUpo;
     kod = ref = true;
   } else if (s == 5) {
-    o.stan = "Wysłana zewnętrznie";
+    o.stan = StanWOknie(s);
     o.opis = "E-deklaracja została oznaczona jako wysłana przy pomocy innej aplikacji.";
   }
   // The record's state against its receipt, first: what the record claims is not so; then a
