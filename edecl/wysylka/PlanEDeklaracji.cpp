@@ -1346,18 +1346,19 @@ namespace {
 // number's own.
 std::string SkutekNowegoNumeru(const EDeklaracjaWysylka& r, const std::string& numer) {
   const std::string dotad = Trim(r.cPV_RefID);
-  const std::string nowy = numer.empty() ? std::string("pusty") : numer;
+  const std::string nowy = numer.empty() ? std::string("pustego numeru") : "numeru " + numer;
   std::string t = r.nStatus == kWyslana
                       ? "Stan e-deklaracji pozostanie \u201eWysłana\u201d."
                       : "Stan e-deklaracji zmieni się z \u201e" + StanWOknie(r.nStatus) + "\u201d na \u201eWysłana\u201d" +
                             (r.nStatus == kPotwierdzona ? std::string(": nie będzie już potwierdzona.") : std::string("."));
   if (!Trim(r.cUPO).empty())
     t += " Zapisane w zestawieniu UPO" + (dotad.empty() ? std::string() : " numeru " + dotad) +
-         " pozostanie w nim, ale nie potwierdza numeru " + nowy +
+         " pozostanie w nim, ale nie potwierdza " + nowy +
          ": wydruk zestawienia nie będzie go zawierał, a \u201eDrukuj UPO\u201d wydrukuje je jako UPO innego numeru.";
   else
     t += " Zestawienie nie zawiera UPO tej e-deklaracji.";
-  return t + " Potwierdzenie (UPO) numeru " + nowy + " można pobrać przyciskiem \u201ePotwierdź\u201d.";
+  return t + (numer.empty() ? std::string(" Bez numeru referencyjnego potwierdzenia (UPO) nie można pobrać.")
+                            : " Potwierdzenie (UPO) " + nowy + " można pobrać przyciskiem \u201ePotwierdź\u201d.");
 }
 
 }  // namespace
@@ -1365,11 +1366,11 @@ std::string SkutekNowegoNumeru(const EDeklaracjaWysylka& r, const std::string& n
 bool PlanEDeklaracji::zmienNumerReferencyjnyNa(const std::string& cNumer) {
   if (!WybierzBiezacaEDeklaracje()) return false;
   const std::string numer = Trim(cNumer);
-  // The number the record holds already: nothing to change, the state and receipt stay.
-  if (numer == Trim(Rekord().cPV_RefID)) {
-    POWIADOMIENIE("E-deklaracja " + Nazwa() + " ma już " +
-                  (numer.empty() ? std::string("pusty numer referencyjny") : "numer referencyjny " + numer) +
-                  ": niczego nie zmieniono.");
+  // The number the record holds already: nothing to change, the state and receipt stay. (An
+  // empty entry on a record without a number is taken, as any number: the record goes to
+  // "sent".)
+  if (!numer.empty() && numer == Trim(Rekord().cPV_RefID)) {
+    POWIADOMIENIE("E-deklaracja " + Nazwa() + " ma już numer referencyjny " + numer + ": niczego nie zmieniono.");
     return true;
   }
   if (!PYTANIE("Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji " + Nazwa() + " na " + numer + "?" +

@@ -726,7 +726,13 @@ TEST_F(UpoWOknie, ZmianaNumeruMowiCoStanieSieZeStanemIUPO) {
                  "numeru " + nowy + ": wydruk zestawienia nie będzie go zawierał, a \u201eDrukuj UPO\u201d wydrukuje je "
                  "jako UPO innego numeru." + koniec,
        "Wysłana", false},
-      {"wysłana zewnętrznie, ten sam (pusty) numer", zewnetrznie, "", "", "Wysłana zewnętrznie", false},
+      // (An empty entry is taken as a number: the record holds none, so it is no same number.)
+      {"wysłana zewnętrznie, pusty numer", zewnetrznie, "",
+       "Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji Pit-38 na ?\r\rStan e-deklaracji zmieni "
+       "się z \u201eWysłana zewnętrznie\u201d na \u201eWysłana\u201d. Zestawienie nie zawiera UPO tej e-deklaracji. Bez "
+       "numeru referencyjnego potwierdzenia (UPO) nie można pobrać.\r\rBez wykonania kopii zestawienia, zmiana ta jest "
+       "nieodwracalna.",
+       "Wysłana", false},
       {"wysłana zewnętrznie, numer", zewnetrznie, nowy,
        pytanie + "Stan e-deklaracji zmieni się z \u201eWysłana zewnętrznie\u201d na \u201eWysłana\u201d. Zestawienie nie "
                  "zawiera UPO tej e-deklaracji." + koniec,
@@ -780,7 +786,7 @@ TEST_F(UpoWOknie, ZmianaNumeruMowiCoStanieSieZeStanemIUPO) {
     } else {
       ASSERT_EQ(pytania.size(), 1u) << wszystkie();
       EXPECT_EQ(pytania[0], c.pytanie);
-      EXPECT_EQ(z->lista[0]->oWysylka->cPV_RefID, nowy);
+      EXPECT_EQ(z->lista[0]->oWysylka->cPV_RefID, c.wpisany);
       EXPECT_EQ(z->lista[0]->oWysylka->cUPO, przed.cUPO);
     }
     EXPECT_EQ(stan.rfind(c.stan, 0), 0u) << stan;
