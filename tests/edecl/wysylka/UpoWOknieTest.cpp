@@ -74,11 +74,12 @@ class UpoWOknie : public test::WysylkaTestBaza {
   static void WDomu(const fs::path& dom) { ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1); }
 
   // A PIT-38 filed against the stand-in whose receipts `podpis` signs, judged on arrival against
-  // `wystawcy`, with the program at home in `dom`; the record as the set file holds it.
+  // `wystawcy`, with the program at home in `dom`; the record as the set file holds it. The
+  // stand-in answers the receipt's request with `krok` (by default a receipt).
   std::string Wyslany(const fs::path& klucz, const fs::path& cert, const fs::path& wystawcy, const fs::path& dom,
-                      const std::string& znak = "") {
+                      const std::string& znak = "", const std::string& krok = "200") {
     WDomu(dom);
-    test::FalszywaBramka bramka({"--upo", "200" + znak, "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+    test::FalszywaBramka bramka({"--upo", krok + znak, "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
     EXPECT_TRUE(bramka.uruchomiona());
     auto z = std::make_shared<test::ZestawienieTestowe>();
     z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
@@ -818,13 +819,9 @@ TEST_F(UpoWOknie, WyslijNaWyslanejZmienionejMowiOKorekcie) {
   ASSERT_TRUE(bramki.gotowy);
   const std::string potwierdzony = Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom());
   ASSERT_EQ(Czytaj(potwierdzony)->oWysylka->nStatus, 4) << wszystkie();
-  const std::string wyslany = [&] {
-    auto e = Czytaj(potwierdzony);
-    e->oWysylka->nStatus = kWyslana;
-    e->oWysylka->cUPO.clear();
-    e->oWysylka->oOcenaUPO = {};
-    return ZapisEDeklaracji::Zapisz(*e);
-  }();
+  // Sent, the stand-in still processing it (301): no receipt.
+  const std::string wyslany = Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom(), "", "301");
+  ASSERT_EQ(Czytaj(wyslany)->oWysylka->nStatus, kWyslana) << wszystkie();
   for (const auto& [nazwa, zapis, stan] : {std::tuple<const char*, std::string, const char*>{"potwierdzona", potwierdzony,
                                                                                                "Potwierdzona"},
                                            {"wysłana", wyslany, "Wysłana"}}) {
@@ -868,10 +865,10 @@ TEST_F(UpoWOknie, WyslanaBezUPOZmienionaBezSlowOPotwierdzeniu) {
   ASSERT_TRUE(ca.gotowy);
   const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
   ASSERT_TRUE(bramki.gotowy);
-  auto e = Czytaj(Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom()));
-  e->oWysylka->nStatus = kWyslana;
-  e->oWysylka->cUPO.clear();
-  e->oWysylka->oOcenaUPO = {};
+  // Sent to the stand-in, which answers the receipt's request with "still in processing" (301).
+  auto e = Czytaj(Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom(), "", "301"));
+  ASSERT_EQ(e->oWysylka->nStatus, kWyslana) << wszystkie();
+  ASSERT_TRUE(e->oWysylka->cUPO.empty());
   auto z = std::make_shared<test::ZestawienieTestowe>();
   z->lista.push_back(e);
   z->zmiana = true;
