@@ -104,6 +104,14 @@ std::vector<std::string> ZestawienieEDeklaracjiProgramu::ZapisyZachowane() {
   return powody;
 }
 
+std::string ZestawienieEDeklaracjiProgramu::UwagaDoListy(const EDeklaracja& e) {
+  if (FormularzZestawienie* z = zestaw())
+    for (const auto& w : z->aEDeklaracje)
+      if (const auto* wz = dynamic_cast<const EDeklaracjaWZestawieniu*>(w.get()); wz && wz->EDek().get() == &e)
+        return wz->UwagaDoListy();
+  return {};
+}
+
 void ZestawienieEDeklaracjiProgramu::zapiszZQ(const std::string& kod, const std::string& opis) {
   if (zestaw()) ser_->ZapiszZQ(kod, opis);
 }

@@ -39,6 +39,7 @@ class ZestawienieEDeklaracjiProgramu : public ZestawienieEDeklaracji {
   void UsunEDeklaracje(const std::string& cNazwaID) override;
   void StworzEDeklaracjeWszystkie() override;
   std::vector<std::string> ZapisyZachowane() override;
+  std::string UwagaDoListy(const EDeklaracja& e) override;
   bool ZKorekty() override;
   std::string KorektaNieustalona() override;
   void zapiszZQ(const std::string& kod, const std::string& opis) override;

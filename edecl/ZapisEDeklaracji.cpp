@@ -857,13 +857,57 @@ std::string BezWysylek(std::string tekst) {
   return tekst;
 }
 
+// The record's `ile` sending records (the main return's, which come before its attachments) as
+// spans of its text; none where the text does not show them so.
+std::vector<std::pair<std::size_t, std::size_t>> SpanyWysylek(const std::string& tekst, std::size_t ile) {
+  std::vector<std::pair<std::size_t, std::size_t>> spany;
+  const std::size_t zalaczniki = tekst.find("<Zalaczniki>");
+  for (std::size_t od = tekst.find("<Wysylka>"); od != std::string::npos && spany.size() < ile;
+       od = tekst.find("<Wysylka>", od)) {
+    const std::size_t po = tekst.find("</Wysylka>", od);
+    if (po == std::string::npos || po > zalaczniki) return {};
+    spany.emplace_back(od, po + std::string_view("</Wysylka>").size());
+    od = spany.back().second;
+  }
+  if (spany.size() != ile) return {};
+  return spany;
+}
+
+// The text with only the sending record `ktora` of `ile` left, and the others' texts.
+void RozdzielWysylki(const std::string& tekst, std::size_t ile, std::size_t ktora, std::string& wlasnej,
+                     std::vector<std::string>& inne) {
+  const auto spany = SpanyWysylek(tekst, ile);
+  if (spany.empty() || ktora >= spany.size()) return;
+  std::string t = tekst;
+  for (std::size_t i = spany.size(); i-- > 0;) {
+    if (i == ktora) continue;
+    t.erase(spany[i].first, spany[i].second - spany[i].first);
+  }
+  for (std::size_t i = 0; i < spany.size(); ++i)
+    if (i != ktora) inne.push_back(tekst.substr(spany[i].first, spany[i].second - spany[i].first));
+  wlasnej = std::move(t);
+}
+
 }  // namespace
+
+std::string ZapisEDeklaracji::ZInnymiWysylkami(const std::string& zapis, const std::vector<std::string>& inne) {
+  const std::size_t po = zapis.find("</Wysylka>");
+  if (po == std::string::npos || inne.empty()) return zapis;
+  std::string t = zapis;
+  std::size_t gdzie = po + std::string_view("</Wysylka>").size();
+  for (const std::string& w : inne) {
+    t.insert(gdzie, w);
+    gdzie += w.size();
+  }
+  return t;
+}
 
 void ZapisEDeklaracji::UstawPorownaniePodpisanego(PorownaniePodpisanego porownanie) { Porownanie() = porownanie; }
 
 std::optional<EDeklaracjaWysylka> ZapisEDeklaracji::WysylkaWlasnegoDokumentu(const std::string& tekst,
                                                                              const XmlElement& edeklaracja,
-                                                                             std::string& powod) {
+                                                                             std::string& powod, std::size_t& ktora,
+                                                                             std::vector<std::string>& inneNumery) {
   const PorownaniePodpisanego porownaj = Porownanie();
   if (!porownaj) return std::nullopt;
   // The document the record holds, as the record without its sending records gives it.
@@ -888,9 +932,11 @@ std::optional<EDeklaracjaWysylka> ZapisEDeklaracji::WysylkaWlasnegoDokumentu(con
     // the choice open.
     const std::optional<bool> ten = porownaj(wysylka, dokument);
     if (!ten) return std::nullopt;
+    if (*ten) ktora = wlasne.size() + inne.size();
     (*ten ? wlasne : inne).push_back(std::move(wysylka));
   }
   if (wlasne.size() != 1) return std::nullopt;
+  for (const EDeklaracjaWysylka& i : inne) inneNumery.push_back(i.cPV_RefID);
   std::string numery;
   for (const EDeklaracjaWysylka& i : inne)
     numery += (numery.empty() ? "" : ", ") +
@@ -927,9 +973,12 @@ ZapisEDeklaracji::WysylkaZapisu ZapisEDeklaracji::OdczytajWysylke(const std::str
     for (const XmlElement& d : dzieci[0].GetChildList())
       if (d.GetName() == "Wysylka") ++wysylek;
     if (wysylek > 1) {
-      if (std::optional<EDeklaracjaWysylka> wlasna = WysylkaWlasnegoDokumentu(tekst, dzieci[0], w.powod)) {
+      std::size_t ktora = 0;
+      if (std::optional<EDeklaracjaWysylka> wlasna = WysylkaWlasnegoDokumentu(tekst, dzieci[0], w.powod, ktora, w.inneNumery)) {
         w.wysylka = std::move(wlasna);
         w.nieczytelny = false;
+        RozdzielWysylki(tekst, wysylek, ktora, w.tekstWlasnej, w.inne);
+        if (w.inne.empty()) w.inneNumery.clear();
         return w;
       }
       w.powod = "zapis zawiera więcej niż jeden zapis wysyłki (" + std::to_string(wysylek) +

@@ -92,8 +92,18 @@ class ZapisEDeklaracji {
     std::optional<EDeklaracjaWysylka> wysylka;
     bool nieczytelny = false;
     std::string powod;
+    // Where one of several sending records was taken: the record's text with the others taken
+    // out, which reads as the record of that one sending, and the others' texts as the record
+    // holds them, in order, to be written back beside it. Empty otherwise.
+    std::string tekstWlasnej;
+    std::vector<std::string> inne;
+    // The reference numbers of the others, in the same order.
+    std::vector<std::string> inneNumery;
   };
   static WysylkaZapisu OdczytajWysylke(const std::string& tekst);
+  // The record `zapis` (as Zapisz writes it) with the sending records `inne` (WysylkaZapisu::inne)
+  // put back after its own, as the record they were read from held them.
+  static std::string ZInnymiWysylkami(const std::string& zapis, const std::vector<std::string>& inne);
   // Whether a sending record's signed document is the given document, the signature aside; nullopt
   // where it cannot be told. The signing side, which reads signed documents, installs it; until
   // then no sending record is told from another by its document.
@@ -104,7 +114,8 @@ class ZapisEDeklaracji {
   // Of a record's several sending records, the one whose signed document is the record's own
   // document; nullopt where not exactly one is. `powod` then names the others.
   static std::optional<EDeklaracjaWysylka> WysylkaWlasnegoDokumentu(const std::string& tekst,
-                                                                    const XmlElement& edeklaracja, std::string& powod);
+                                                                    const XmlElement& edeklaracja, std::string& powod,
+                                                                    std::size_t& ktora, std::vector<std::string>& inneNumery);
   // An e-declaration of the stored tree by its attachment indexes from the main return (empty:
   // the main return), and the choice of those that are made of their class.
   using Sciezka = std::vector<std::size_t>;

@@ -136,6 +136,11 @@ std::string DokumentInnyNizZestaw(const EDeklaracja& e) {
     inny = TenSamCoPodpisany(*e.oWysylka, e.TekstXML()) == false;
   }
   if (!inny) return {};
+  // Only a receipt confirms a document; a sending that has none yet (or a record that claims
+  // one it does not hold) is said as a document sent.
+  if (e.oWysylka->nStatus == kWyslana || Trim(e.oWysylka->cUPO).empty())
+    return "Dokument wysłano w postaci, w jakiej go podpisano, i nie ma jeszcze potwierdzenia jego odbioru (UPO); różni "
+           "się on od e-deklaracji, jaką zestaw tworzy teraz z formularzy.";
   return "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od e-deklaracji, "
          "jaką zestaw tworzy teraz z formularzy.";
 }
@@ -197,6 +202,22 @@ void PlanEDeklaracji::Czekaj(const std::string& tekst, const std::function<void(
   else
     praca();
 }
+
+namespace {
+
+// The state as the sending window names it (its field "Status"), before what it adds of the
+// receipt.
+std::string StanWOknie(int s) {
+  switch (s) {
+    case kWyslana: return "Wysłana";
+    case kBladPrzetwarzania: return "Błąd w przetwarzaniu";
+    case kPotwierdzona: return "Potwierdzona";
+    case kWyslanaZewnetrznie: return "Wysłana zewnętrznie";
+    default: return "Nie wysłana";
+  }
+}
+
+}  // namespace
 
 // ---- the window's operations ----------------------------------------------------------------
 
@@ -760,7 +781,23 @@ std::string PlanEDeklaracji::UstalAdresWysylki() {
 }
 
 void PlanEDeklaracji::wyslij() {
-  if (!WybierzBiezacaEDeklaracje() || wybrana_->Zablokowana("wysłać") || !CzyMoznaWyslac()) return;
+  if (!WybierzBiezacaEDeklaracje()) return;
+  // A filed return is said to be so at once, whatever its forms hold now: nothing would be sent,
+  // and a change of it goes by a correction, never by its e-declaration built anew.
+  if (Rekord().Wyslana()) {
+    z_->ObliczWszystko();
+    z_->SprawdzZmianyWEDeklaracjachIDodajBrakujace();
+    Odswiez();
+    if (!wybrana_) return;
+    if (!wybrana_->lWykrytoZmiane)
+      NIEPOWODZENIE("E-deklaracja " + Nazwa() + " została już wysłana.");
+    else
+      NIEPOWODZENIE("E-deklaracja " + Nazwa() + " została już wysłana (stan \u201e" + StanWOknie(Rekord().nStatus) +
+                    "\u201d), a formularze różnią się od wysłanej e-deklaracji. Wysłanej e-deklaracji nie wysyła się "
+                    "ponownie ani nie tworzy na nowo." + CR2 + ZmianaWyslanegoZeznania());
+    return;
+  }
+  if (wybrana_->Zablokowana("wysłać") || !CzyMoznaWyslac()) return;
   const std::string nazwa = Nazwa();
   auto& r = Rekord();
   if (r.nStatus == kBladPrzetwarzania) {
@@ -1127,11 +1164,11 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   const int s = rekord.stan;
 
   if (s < 1) {
-    o.stan = "Nie wysłana";
+    o.stan = StanWOknie(s);
     o.opis = "E-deklaracja nie została jeszcze podpisana." + CRLF2 +
              "Jeśli chcesz podpisać i wysłać e-deklarację przy pomocy innej aplikacji, możesz zapisać ją i wybrać opcję zmiany stanu wysyłki.";
   } else if (s == 1) {
-    o.stan = "Nie wysłana";
+    o.stan = StanWOknie(s);
     kod = r.nPV_Status != 0;
     o.opis = r.nPV_Status == 101
                  ? "Należy ponownie przesłać e-deklaracje."
@@ -1152,7 +1189,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   } else if (s == 2) {
     o.stan = upoBezPodpisu              ? "Wysłana, " + std::string(kUpoBezPodpisu)
              : rekord.stan != r.nStatus ? (widok ? "Wysłana, UPO nie potwierdza złożenia" : "Wysłana, bez UPO")
-                                        : "Wysłana";
+                                        : StanWOknie(s);
     if (r.nPV_Status == 101) {
       // The gateway's words on a request, which read as advice to send again: said with what
       // they mean here, the advice last.
@@ -1192,7 +1229,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     kod = r.nPV_Status != 0;
     ref = true;
   } else if (s == 3) {
-    o.stan = "Błąd w przetwarzaniu";
+    o.stan = StanWOknie(s);
     o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji." + CRLF2 +
              (upoOdmowa && rekord.stan != r.nStatus ? ocena->cPowod : r.cPV_Opis) + podpisUpo;
     if (r.nPV_Status == 403)
@@ -1202,7 +1239,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     kod = ref = true;
   } else if (s == 4) {
     // Confirmed only with a receipt that is one; its signer is named.
-    o.stan = ocena && ocena->nPodpis == 1 ? "Potwierdzona, " + OpisWystawcy(*ocena) : "Potwierdzona";
+    o.stan = StanWOknie(s) + (ocena && ocena->nPodpis == 1 ? ", " + OpisWystawcy(*ocena) : std::string());
     // The gateway's words, then the receipt's signer and verdict as kept with it. Words of the
     // program's own verdict that the record holds (a record edited to say confirmed) are not
     // the gateway's: they come after, named as the set file's, never above the verdict.
@@ -1213,7 +1250,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
       o.opis = OpisBezPodpisuUpo(r.cPV_Opis) + podpisUpo;
     kod = ref = true;
   } else if (s == 5) {
-    o.stan = "Wysłana zewnętrznie";
+    o.stan = StanWOknie(s);
     o.opis = "E-deklaracja została oznaczona jako wysłana przy pomocy innej aplikacji.";
   }
   // The record's state against its receipt, first: what the record claims is not so; then a
@@ -1300,11 +1337,45 @@ void PlanEDeklaracji::zmienStanWyslania() {
 // The user is asked once, when the number is typed and can be named (zmienNumerReferencyjnyNa).
 bool PlanEDeklaracji::zmienNumerReferencyjny() { return WybierzBiezacaEDeklaracje(); }
 
+
+namespace {
+
+// What a number typed by hand does to the record, said before the user answers: the record goes
+// to "sent, not confirmed", and a receipt it keeps is of the number it had, so it confirms
+// nothing under the new one (the set's print leaves it out) until "Potwierdź" brings the new
+// number's own.
+std::string SkutekNowegoNumeru(const EDeklaracjaWysylka& r, const std::string& numer) {
+  const std::string dotad = Trim(r.cPV_RefID);
+  const std::string nowy = numer.empty() ? std::string("pustego numeru") : "numeru " + numer;
+  std::string t = r.nStatus == kWyslana
+                      ? "Stan e-deklaracji pozostanie \u201eWysłana\u201d."
+                      : "Stan e-deklaracji zmieni się z \u201e" + StanWOknie(r.nStatus) + "\u201d na \u201eWysłana\u201d" +
+                            (r.nStatus == kPotwierdzona ? std::string(": nie będzie już potwierdzona.") : std::string("."));
+  if (!Trim(r.cUPO).empty())
+    t += " Zapisane w zestawieniu UPO" + (dotad.empty() ? std::string() : " numeru " + dotad) +
+         " pozostanie w nim, ale nie potwierdza " + nowy +
+         ": wydruk zestawienia nie będzie go zawierał, a \u201eDrukuj UPO\u201d wydrukuje je jako UPO innego numeru.";
+  else
+    t += " Zestawienie nie zawiera UPO tej e-deklaracji.";
+  return t + (numer.empty() ? std::string(" Bez numeru referencyjnego potwierdzenia (UPO) nie można pobrać.")
+                            : " Potwierdzenie (UPO) " + nowy + " można pobrać przyciskiem \u201ePotwierdź\u201d.");
+}
+
+}  // namespace
+
 bool PlanEDeklaracji::zmienNumerReferencyjnyNa(const std::string& cNumer) {
   if (!WybierzBiezacaEDeklaracje()) return false;
   const std::string numer = Trim(cNumer);
+  // The number the record holds already: nothing to change, the state and receipt stay. (An
+  // empty entry on a record without a number is taken, as any number: the record goes to
+  // "sent".)
+  if (!numer.empty() && numer == Trim(Rekord().cPV_RefID)) {
+    POWIADOMIENIE("E-deklaracja " + Nazwa() + " ma już numer referencyjny " + numer + ": niczego nie zmieniono.");
+    return true;
+  }
   if (!PYTANIE("Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji " + Nazwa() + " na " + numer + "?" +
-               CR2 + "Bez wykonania kopii zestawienia, zmiana ta jest nieodwracalna."))
+               CR2 + SkutekNowegoNumeru(Rekord(), numer) + CR2 +
+               "Bez wykonania kopii zestawienia, zmiana ta jest nieodwracalna."))
     return false;
   auto& r = Rekord();
   EDeklaracjaWysylka nowy = r;

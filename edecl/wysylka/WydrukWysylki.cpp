@@ -345,7 +345,7 @@ bool DrukujPotwierdzenieWyslaniaEDeklaracji(Drukarka& drukarka, const EDeklaracj
   // A record that says confirmed without its receipt is printed as what it is.
   const std::string sprzecznosc = SprzecznoscStanu(r.nStatus, nullptr);
   const int stan = sprzecznosc.empty() || !Trim(r.cUPO).empty() ? r.nStatus : kWyslana;
-  const std::vector<Wiersz_> wiersze = {
+  std::vector<Wiersz_> wiersze = {
       {0, "Nazwa", Trim(e.cNazwa)},
       {0, "Data i czas utworzenia", DataICzas(e.dDataUtworzenia, e.cCzasUtworzenia)},
       {0, "Data i czas podpisania", DataICzas(r.dDataPodpisu, r.cCzasPodpisu)},
@@ -356,6 +356,9 @@ bool DrukujPotwierdzenieWyslaniaEDeklaracji(Drukarka& drukarka, const EDeklaracj
       {0, "Numer ref.", Trim(r.cPV_RefID)},
       {1, "Opis", stan != r.nStatus ? Zdania(sprzecznosc, OpisBezPodpisuUpo(r.cPV_Opis)) : Trim(r.cPV_Opis)},
   };
+  // A document sent that is not the one the forms give now is said first, as on a receipt's page.
+  if (const std::string inny = DokumentInnyNizZestaw(e); !inny.empty())
+    wiersze.insert(wiersze.begin(), Wiersz_{1, "Dokument", inny});
   ZadanieDrukarki zadanie(drukarka);
   try {
     if (!zadanie.Rozpocznij()) {

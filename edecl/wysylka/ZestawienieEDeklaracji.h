@@ -53,6 +53,12 @@ class ZestawienieEDeklaracji {
   // kept record of a return filed stays): why each was not read. Not listed, nothing works on
   // them.
   virtual std::vector<std::string> ZapisyZachowane() { return {}; }
+  // What the list says beside the e-declaration of what its stored record holds besides it
+  // (another sending's record kept as it was); "" nothing.
+  virtual std::string UwagaDoListy(const EDeklaracja& e) {
+    (void)e;
+    return {};
+  }
   // Serializator:zapiszZQ, czyTylkoZQ, Zapisz.
   virtual void zapiszZQ(const std::string& kod, const std::string& opis) = 0;
   virtual bool czyTylkoZQ() = 0;

@@ -88,6 +88,29 @@ bool EDeklaracjaWZestawieniu::PodpisNieZostanieZapisany() const {
   return e_->oWysylka && ZapisEDeklaracji::PodpisNieZostanieZapisany(*e_->oWysylka);
 }
 
+EDeklaracjaZInnymiWysylkami::EDeklaracjaZInnymiWysylkami(std::shared_ptr<EDeklaracja> edeklaracja, std::string tekst,
+                                                         std::vector<std::string> inne, std::vector<std::string> inneNumery,
+                                                         std::string uwaga)
+    : EDeklaracjaWZestawieniu(std::move(edeklaracja)),
+      tekst_(std::move(tekst)),
+      inne_(std::move(inne)),
+      inneNumery_(std::move(inneNumery)),
+      uwaga_(std::move(uwaga)),
+      wczytany_(EDeklaracjaWZestawieniu::Serializuj()) {}
+
+std::string EDeklaracjaZInnymiWysylkami::Serializuj() const {
+  const std::string teraz = EDeklaracjaWZestawieniu::Serializuj();
+  return teraz == wczytany_ ? tekst_ : ZapisEDeklaracji::ZInnymiWysylkami(teraz, inne_);
+}
+
+std::string EDeklaracjaZInnymiWysylkami::UwagaDoListy() const {
+  std::string numery;
+  for (const std::string& n : inneNumery_)
+    numery += (numery.empty() ? "" : ", ") + (n.empty() ? std::string("bez numeru") : "\u201e" + n + "\u201d");
+  return std::string(inneNumery_.size() == 1 ? "zapis zawiera też zapis innej wysyłki" : "zapis zawiera też zapisy innych wysyłek") +
+         ", podpisanej z innym dokumentem (numer referencyjny " + numery + ")";
+}
+
 void EDeklaracjaZachowanaZWysylka::UsunNumerReferencyjny() { formularza_->UsunNumerReferencyjny(); }
 void EDeklaracjaZachowanaZWysylka::UzupelnijNumerReferencyjny() { formularza_->UzupelnijNumerReferencyjny(); }
 std::optional<std::string> EDeklaracjaZachowanaZWysylka::ZeznanieJakoWyslane() const { return formularza_->cNazwaID; }
@@ -107,6 +130,11 @@ std::shared_ptr<EDeklaracja> WlasnaKlasa(const std::string& nazwaID, const Serwi
 
 std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::Stworz(FormularzDane& fd) {
   auto e = std::dynamic_pointer_cast<EDeklaracja>(fd.StworzEDeklaracje());
+  return e ? std::make_shared<EDeklaracjaWZestawieniu>(std::move(e)) : nullptr;
+}
+
+std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::StworzDoPorownania(FormularzDane& fd) {
+  auto e = std::dynamic_pointer_cast<EDeklaracja>(fd.StworzEDeklaracjeDoPorownania());
   return e ? std::make_shared<EDeklaracjaWZestawieniu>(std::move(e)) : nullptr;
 }
 
@@ -138,6 +166,19 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
     if (!formularz) return std::make_shared<EDeklaracjaZachowana>(tekst, blad);
     // Its sending record alone still locks a sent return, whatever the document holds.
     ZapisEDeklaracji::WysylkaZapisu w = ZapisEDeklaracji::OdczytajWysylke(tekst);
+    // Of several sending records, the return's own one found: the record read with that one
+    // alone is the return's e-declaration, the others kept beside it.
+    if (w.wysylka && !w.tekstWlasnej.empty()) {
+      std::string bladWlasnej;
+      if (auto jedna = ZapisEDeklaracji::Odtworz(w.tekstWlasnej, &bladWlasnej, fabryka);
+          jedna && dynamic_cast<const EDeklaracjaFormularza*>(jedna.get()) && jedna->oWysylka &&
+          jedna->cNazwaID == w.cNazwaID)
+        return std::make_shared<EDeklaracjaZInnymiWysylkami>(
+            std::move(jedna), tekst, std::move(w.inne), std::move(w.inneNumery),
+            "e-deklaracja " + w.cNazwaID + ": " + w.powod +
+                "; pozostałe zapisy wysyłki zachowano bez zmian i każdy zapis zestawienia je zachowa");
+      DIAGNOSTYKA().trace("E-deklaracja z kilkoma zapisami wysyłki", bladWlasnej);
+    }
     if (w.wysylka && WyslanyRekord(&*w.wysylka))
       if (auto wlasna = WlasnaKlasa(w.cNazwaID, formularz)) {
         wlasna->cNazwaID = w.cNazwaID;

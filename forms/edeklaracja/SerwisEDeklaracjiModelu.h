@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/set/EDeklaracjaZestawienia.h"
 
@@ -54,6 +55,26 @@ class EDeklaracjaWZestawieniu : public EDeklaracjaZestawienia, private WysylkaED
   bool zmianaOdczytana_;
 };
 
+// A stored record holding, beside the return's own sending record (the one whose signed
+// document is the record's document), another sending's: read as the return's e-declaration
+// with its own sending record, which the list shows and whose receipt the set prints as for a
+// record of one sending; the others are kept as the record held them and written back after
+// it, so that no save drops them. An unchanged one is written back exactly as it was read.
+class EDeklaracjaZInnymiWysylkami : public EDeklaracjaWZestawieniu {
+ public:
+  EDeklaracjaZInnymiWysylkami(std::shared_ptr<EDeklaracja> edeklaracja, std::string tekst, std::vector<std::string> inne,
+                              std::vector<std::string> inneNumery, std::string uwaga);
+  std::string Serializuj() const override;
+  std::string UwagaOdczytu() const override { return uwaga_; }
+  std::string UwagaDoListy() const override;
+
+ private:
+  std::string tekst_;
+  std::vector<std::string> inne_, inneNumery_;
+  std::string uwaga_;
+  std::string wczytany_;  // the record of its own sending as read, written as the model writes it
+};
+
 // A stored record the model refuses (what its document holds is no document), kept as it was,
 // whose sending record, read alone, is in a sent state: `formularza` (of its form's class, never built)
 // writes that record's reference number and status into the form, so that a sent return
@@ -75,6 +96,7 @@ class EDeklaracjaZachowanaZWysylka : public EDeklaracjaZachowana {
 class SerwisEDeklaracjiModelu : public SerwisEDeklaracji {
  public:
   std::shared_ptr<EDeklaracjaZestawienia> Stworz(FormularzDane& fd) override;
+  std::shared_ptr<EDeklaracjaZestawienia> StworzDoPorownania(FormularzDane& fd) override;
   // A stored text that gives no e-declaration is reported to the trace and kept unchanged
   // (EDeklaracjaZachowana), so that it is written back as it was.
   std::shared_ptr<EDeklaracjaZestawienia> Deserializuj(const std::string& tekst) override;

@@ -64,6 +64,11 @@ class EDeklaracjaZestawienia {
   // or its form's class writes another document than the one kept, which is then kept as it
   // was): damage the set's opening names. Empty when it was matched, or nobody tried.
   virtual std::string Niedopasowana() const { return {}; }
+  // What the set's opening says of a record it read as its return's e-declaration, beside which
+  // the stored record holds more (another sending's record, kept as it was); "" nothing.
+  virtual std::string UwagaOdczytu() const { return {}; }
+  // The same for the e-declarations list, in a few words; "" nothing.
+  virtual std::string UwagaDoListy() const { return {}; }
   // A stored record kept as it was, not read as its return's e-declaration, that holds its
   // return as sent all the same: its sending record, read alone, is in a sent state, or no
   // sending state can be read from it at all (it may be the record of a return signed or sent,
@@ -86,6 +91,10 @@ class SerwisEDeklaracji {
   // A new e-declaration of the form (FormularzDane::StworzEDeklaracje), or nullptr (the model
   // tells the user why).
   virtual std::shared_ptr<EDeklaracjaZestawienia> Stworz(FormularzDane& fd) = 0;
+  // The document the form gives now, for comparison with a filed return's record only: made
+  // also where the return cannot be filed as it stands, nothing said
+  // (FormularzDane::StworzEDeklaracjeDoPorownania). By default the e-declaration itself.
+  virtual std::shared_ptr<EDeklaracjaZestawienia> StworzDoPorownania(FormularzDane& fd) { return Stworz(fd); }
   // The e-declaration rebuilt from its stored text, or nullptr when the text gives none.
   virtual std::shared_ptr<EDeklaracjaZestawienia> Deserializuj(const std::string& tekst) = 0;
   // The same, for a set whose form data are read already: `formularz` finds the form data of

@@ -22,6 +22,13 @@ std::shared_ptr<EDeklaracjaZestawienia> zbuduj(FormularzDane& fd) {
   return wynik;
 }
 
+// The document the form gives now, for comparison with a filed return's record: made also where
+// the return cannot be filed as it stands (a barred joint return is still the one filed).
+std::shared_ptr<EDeklaracjaZestawienia> zbudujDoPorownania(FormularzDane& fd) {
+  if (auto& serwis = USLUGI_ZESTAWIENIA().edeklaracje) return serwis->StworzDoPorownania(fd);
+  return zbuduj(fd);
+}
+
 // The return a filed record is of: its identifier, or for one kept as stored the one its text
 // names.
 std::string ZeznanieWyslanej(const EDeklaracjaZestawienia& e) {
@@ -198,6 +205,10 @@ int FormularzZestawienie::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {
   }
   // The kept ones keep their sending records; the fresh ones of returns that had one go.
   aEDeklaracje = std::move(stare);
+  // A filed return is compared with what its forms give whatever else stops it from being
+  // filed now: a return barred since makes no e-declaration above, yet its forms may have
+  // changed since it was filed.
+  OznaczZmienioneWyslane();
   return wynik;
 }
 
@@ -208,7 +219,7 @@ void FormularzZestawienie::OznaczZmienioneWyslane() {
     // Of a return the set no longer files, no document is built to differ from.
     const auto fd = std::find_if(zeznania.begin(), zeznania.end(),
                                  [&](const FormularzDane* z) { return z->PobierzNazweIDEDeklaracji() == e->cNazwaID(); });
-    const auto nowa = fd == zeznania.end() ? nullptr : zbuduj(**fd);
+    const auto nowa = fd == zeznania.end() ? nullptr : zbudujDoPorownania(**fd);
     e->UstawWykrytoZmiane(nowa && InnaNizZFormularza(*e, *nowa));
   }
 }

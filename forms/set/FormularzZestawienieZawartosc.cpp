@@ -1205,6 +1205,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     // printout, the lock of a sent return and the e-declarations list depend on that match, so the
     // user hears of it; a sent record still locks its return (as read below).
     if (e && !e->Niedopasowana().empty()) aUszkodzeniaImportu.push_back(e->Niedopasowana());
+    if (e && !e->UwagaOdczytu().empty()) aUszkodzeniaImportu.push_back(e->UwagaOdczytu());
     if (e) aEDeklaracje.push_back(std::move(e));
   };
   if (std::string powod = czytajSekcjePoFormularzach(lista, naEDeklaracje); !powod.empty()) {

@@ -246,6 +246,9 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
     std::function<std::string(const std::string&)> zmien;
     const char* powod;
     bool wyslany = false;  // its sending record, read alone, says sent
+    // Read as the return's own e-declaration, with its own sending record (the other kept beside
+    // it): listed, and the return is locked by its record as any filed one.
+    bool odczytany = false;
   };
   const Zapis zapisy[] = {
       {"odrzucony, wysłany",
@@ -263,11 +266,12 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
       // return's own is the one whose signed document is the record's document, and its number is
       // printed; the other's never is.
       {"dwa zapisy wysyłki", [](std::string z) { return zDrugaWysylka(z, true); },
-       "e-deklaracja PIT38 1: nieoczekiwany element Wysylka; zapis zawiera więcej niż jeden zapis wysyłki (2); "
+       "e-deklaracja PIT38 1: zapis zawiera więcej niż jeden zapis wysyłki (2); "
        "e-deklaracji dotyczy ten, którego podpisany dokument jest jej dokumentem (numer referencyjny "
        "\u201ea1b2c3d4e5f60718293a4b5c6d7e8f90\u201d), a pozostałych, podpisanych z innym dokumentem (numer "
-       "referencyjny: \u201effffffffffffffffffffffffffffffff\u201d), nie wpisano do formularza",
-       true},
+       "referencyjny: \u201effffffffffffffffffffffffffffffff\u201d), nie wpisano do formularza; pozostałe zapisy "
+       "wysyłki zachowano bez zmian i każdy zapis zestawienia je zachowa",
+       true, true},
       // The same signed document in both: which one is the return's cannot be told, and no number
       // is printed.
       {"dwa zapisy wysyłki z tym samym dokumentem", [](std::string z) { return zDrugaWysylka(z, false); },
@@ -293,7 +297,7 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
         ASSERT_NE(z.ZnajdzFormularz(1, std::string("PIT39")), nullptr);
         z.ObliczWszystko();
         z.StworzEDeklaracje(z.ZnajdzFormularz(1, std::string("PIT39")));
-        ASSERT_EQ(eDeklaracje().size(), 1u);
+        ASSERT_EQ(eDeklaracje().size(), zapis.odczytany ? 2u : 1u);
         wyslany = katalog / "wyslany-z-pit39.pit";
         ASSERT_TRUE(serializator().Zapisz(wyslany, true));
         ASSERT_TRUE(serializator().Zamknij());
@@ -301,9 +305,9 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
       komunikaty->wyczysc();
       ASSERT_TRUE(Stan().Serializator->otworz(wyslany)) << wszystkie();
       EXPECT_NE(wszystkie().find(zapis.powod), std::string::npos) << wszystkie();
-      EXPECT_NE(wszystkie().find("dlatego zeznanie PIT-38 traktowane jest jak wysłane: jego pól nie można zmieniać, a "
-                                 "zmiany wymagają korekty (przycisk \u201eKorekta\u201d)"),
-                std::string::npos)
+      EXPECT_EQ(wszystkie().find("dlatego zeznanie PIT-38 traktowane jest jak wysłane: jego pól nie można zmieniać, a "
+                                 "zmiany wymagają korekty (przycisk \u201eKorekta\u201d)") != std::string::npos,
+                !zapis.odczytany)
           << wszystkie();
       FormularzZestawienie& z = *serializator().zestawienie();
       EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PIT38"))->JestNumerReferencyjny());
@@ -324,7 +328,14 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
       PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
       ASSERT_NE(plan, nullptr);
       EXPECT_FALSE(byl("Wykryto")) << wszystkie();
-      if (obok) {
+      if (zapis.odczytany) {
+        // Its own record in the list, the other sending's named beside it.
+        ASSERT_EQ(plan->lista()->count(), obok ? 2 : 1);
+        const std::string pozycja = plan->lista()->item(0)->text().toStdString();
+        EXPECT_EQ(pozycja.rfind("(wysłana, jeszcze nie zatwierdzona) Pit-38", 0), 0u) << pozycja;
+        EXPECT_NE(pozycja.find(kInnyNumer), std::string::npos) << pozycja;
+        EXPECT_FALSE(byl("Stworzono")) << wszystkie();
+      } else if (obok) {
         ASSERT_EQ(plan->lista()->count(), 1);
         EXPECT_EQ(plan->lista()->item(0)->text().toStdString().find("PIT-38"), std::string::npos)
             << plan->lista()->item(0)->text().toStdString();

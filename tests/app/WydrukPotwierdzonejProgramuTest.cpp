@@ -16,6 +16,7 @@
 
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
+#include "app/OknoEDeklaracji.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
 #include "edecl/ZapisEDeklaracji.h"
@@ -24,7 +25,12 @@
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include "lib/setfile/PlikZestawu.h"
+#include "platform/core/Base64.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
 #include "tests/platform/net/ProcesTestowy.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
@@ -171,6 +177,12 @@ TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokumen
     e.oWysylka->cUPO.clear();
   });
   const fs::path niewyslany = wariant("niewyslany", wyslany, [](EDeklaracja& e) { Czysc(*e.oWysylka); });
+  // Sent, no receipt yet, and the forms changed since.
+  const fs::path zmienioneBezUpo = wariant("zmienione-bez-upo", zmienione, [](EDeklaracja& e) {
+    e.oWysylka->nStatus = kWyslana;
+    e.oWysylka->cUPO.clear();
+    e.oWysylka->oOcenaUPO = {};
+  });
   const fs::path bezDokumentu = wariant("bez-dokumentu", wyslany, [](EDeklaracja& e) {
     // As a signature with authorisation data is kept: the digest alone.
     e.oWysylka->cSkrotDokumentu = SkrotWyslanego(*e.oWysylka);
@@ -182,6 +194,7 @@ TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokumen
     fs::path plik, wystawcy, dom;
     bool sprawdzony;  // the document is checked against its schema (and the print ends with 8)
     bool zmieniony = false;  // the forms give another document than the one filed (the print ends with 11)
+    bool bezUpo = false;     // and no receipt: said as a document sent, never as one confirmed
   };
   const Przypadek przypadki[] = {
       {"potwierdzona, wystawca sprawdzony", wyslany, cert.ca, dom, false},
@@ -198,6 +211,7 @@ TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokumen
       // the schema's verdict is still said.)
       {"formularze zmienione po wysyłce", zmienione, cert.ca, dom, true, true},
       {"formularze zmienione, znak zmiany usunięty z pliku", zmienioneBezZnaku, cert.ca, dom, true, true},
+      {"formularze zmienione, wysłana bez UPO", zmienioneBezUpo, cert.ca, dom, true, true, true},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
@@ -210,6 +224,14 @@ TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokumen
     EXPECT_EQ(wyjscie.find(kNiezgodna) != std::string::npos, c.sprawdzony) << wyjscie;
     EXPECT_EQ(wyjscie.find("zeznanie wysłane w innej postaci niż wydruk: PIT-38: ") != std::string::npos, c.zmieniony)
         << wyjscie;
+    if (c.zmieniony) {
+      const std::string slowa = c.bezUpo ? "PIT-38: Dokument wysłano w postaci, w jakiej go podpisano, i nie ma jeszcze "
+                                           "potwierdzenia jego odbioru (UPO); różni się on od e-deklaracji, jaką zestaw "
+                                           "tworzy teraz z formularzy.\n"
+                                         : "PIT-38: Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i "
+                                           "wysłano; różni się on od e-deklaracji, jaką zestaw tworzy teraz z formularzy.\n";
+      EXPECT_NE(wyjscie.find("zeznanie wysłane w innej postaci niż wydruk: " + slowa), std::string::npos) << wyjscie;
+    }
     EXPECT_TRUE(fs::exists(pdf));
   }
 }
@@ -306,6 +328,280 @@ TEST(WydrukPotwierdzonej, ZmienioneWyslaneZeznanieNazwaneNaStronieUPOIStatusem) 
         EXPECT_LT(roznica, zarejestrowany);
       }
     }
+  }
+  KoniecProgramu();
+}
+
+// A joint PIT-37 filed and confirmed, then her PIT-28 of business revenue added (art. 6 ust. 8
+// bars the joint return), once with the PIT/O's donation changed as well and once without. The
+// bar goes first (status 7), yet the change of the filed forms is never hidden by it: `-pdf`
+// names both causes on lines of their own, the receipt's page and the window's list say the
+// forms differ, and "Drukuj UPO" prints it so; the set barred alone says no such thing.
+TEST(WydrukPotwierdzonej, ZmianaWyslanegoNazwanaTakzeGdyZeznanieWykluczone) {
+  TymczasowyKatalog katalog;
+  const fs::path k = katalog.sciezka;
+  auto komunikaty = PrzygotujProgram();
+  test::CertyfikatTestowy cert(k / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  const fs::path dom = k / "dom";
+  ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1);
+  UstawDom(dom, cert.ca);
+  test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", (cert.folder / "p.key").string(), "--upo-certyfikat",
+                               (cert.folder / "p.pem").string()});
+  ASSERT_TRUE(bramka.uruchomiona());
+  const std::string inny = "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od "
+                           "e-deklaracji, jaką zestaw tworzy teraz z formularzy.";
+  const std::string zmienione = "formularze różnią się od wysłanej e-deklaracji";
+  const fs::path wyslany = k / "wyslany.pit";
+  fs::copy_file(fs::path(QV_PRZYKLADY) / "pit37-malzonkowie.pit", wyslany);
+  {
+    // Filed once, against the gateway stand-in.
+    Okno okno(QSize(1000, 700));
+    NowyZestawWOknieProgramu(okno);
+    ASSERT_TRUE(Stan().Serializator->otworz(wyslany.string())) << Komunikaty(*komunikaty);
+    FormularzZestawienie* z = SerializatorProgramu().zestawienie();
+    ASSERT_NE(z, nullptr);
+    z->ObliczWszystko();
+    z->StworzEDeklaracjeWszystkie(false);
+    ASSERT_EQ(z->aEDeklaracje.size(), 1u);
+    auto wz = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z->aEDeklaracje[0]);
+    ASSERT_TRUE(wz && wz->EDek());
+    PodpiszIWyslij(wz->EDek(), cert, bramka.adres(), k, *komunikaty);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(SerializatorProgramu().Zapisz(wyslany.string(), true));
+    ASSERT_TRUE(SerializatorProgramu().Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  struct Przypadek {
+    const char* nazwa;
+    bool zmieniony;  // the PIT/O's donation changed after filing
+  };
+  for (const Przypadek& c : {Przypadek{"wykluczone, formularze zmienione", true}, Przypadek{"wykluczone", false}}) {
+    SCOPED_TRACE(c.nazwa);
+    const fs::path plik = k / (std::string(c.zmieniony ? "zmieniony" : "niezmieniony") + ".pit");
+    {
+      Okno okno(QSize(1000, 700));
+      NowyZestawWOknieProgramu(okno);
+      ASSERT_TRUE(Stan().Serializator->otworz(wyslany.string())) << Komunikaty(*komunikaty);
+      FormularzZestawienie* z = SerializatorProgramu().zestawienie();
+      ASSERT_NE(z, nullptr);
+      if (c.zmieniony) {
+        Wpisz(*z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37")), 11, "100.00");
+        z->ObliczWszystko();
+        STAN().UaktualnijFormularzNaEkranie();
+      }
+      z->DodajFormularz(2, "PIT28", "");
+      FormularzDane* pit28 = z->ZnajdzFormularz(2, std::string("PIT28"));
+      ASSERT_NE(pit28, nullptr);
+      Wpisz(*pit28, 26, "30000.00");
+      z->ObliczWszystko();
+      STAN().UaktualnijFormularzNaEkranie();
+      ASSERT_FALSE(z->SposobOpodatkowaniaWykluczony().empty());
+      ASSERT_TRUE(SerializatorProgramu().Zapisz(plik.string(), true));
+      ASSERT_TRUE(SerializatorProgramu().Zamknij());
+
+      // The set opened again in the window (the filing mode left as it is), its e-declarations
+      // listed.
+      komunikaty->wyczysc();
+      komunikaty->odpowiadaj(false);
+      ASSERT_TRUE(Stan().Serializator->otworz(plik.string())) << Komunikaty(*komunikaty);
+      komunikaty->wyczysc();
+      Stan().punkty.PlanEDeklaracji();
+      PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+      ASSERT_NE(plan, nullptr);
+      int wiersz = -1;
+      for (int i = 0; i < plan->lista()->count(); ++i)
+        if (plan->lista()->item(i)->text().contains(QStringLiteral("PIT-37"))) wiersz = i;
+      ASSERT_GE(wiersz, 0) << Komunikaty(*komunikaty);
+      const std::string pozycja = plan->lista()->item(wiersz)->text().toStdString();
+      EXPECT_NE(pozycja.find("zatwierdzona"), std::string::npos) << pozycja;
+      EXPECT_EQ(pozycja.find(zmienione) != std::string::npos, c.zmieniony) << pozycja;
+      plan->lista()->setCurrentRow(wiersz);
+      auto* wysylka = plan->OknoWysylki();
+      const fs::path druk = k / "drukuj-upo.pdf";
+      fs::remove(druk);
+      Stan().WymusWydrukDoPlikuPDF = druk.string();
+      for (QPushButton* b : wysylka->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Drukuj UPO")) b->click();
+      Stan().WymusWydrukDoPlikuPDF.clear();
+      const std::string strona = JednaSpacja(test::TekstPdf(druk.string(), 1, 100));
+      EXPECT_NE(strona.find("Dokument został zarejestrowany"), std::string::npos) << strona;
+      EXPECT_EQ(strona.find("Dokument: " + inny) != std::string::npos, c.zmieniony) << strona;
+      delete plan;
+      ASSERT_TRUE(SerializatorProgramu().Zamknij());
+      Stan().GOkno = nullptr;
+    }
+    const fs::path pdf = k / (std::string(c.zmieniony ? "zmieniony" : "niezmieniony") + ".pdf");
+    std::string wyjscie;
+    const int kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), dom.string(), wyjscie);
+    // The bar first in the order; each cause on a line of its own.
+    EXPECT_EQ(kod, 7) << wyjscie;
+    EXPECT_NE(wyjscie.find("Yearender 2025: zeznanie nie do złożenia: PIT-37 podatnika: Małżonkowie nie mogą rozliczyć "
+                           "się wspólnie"),
+              std::string::npos)
+        << wyjscie;
+    EXPECT_EQ(wyjscie.find("Yearender 2025: zeznanie wysłane w innej postaci niż wydruk: PIT-37 podatnika: " + inny + "\n") !=
+                  std::string::npos,
+              c.zmieniony)
+        << wyjscie;
+    const std::string t = JednaSpacja(test::TekstPdf(pdf.string(), 1, 100));
+    const auto zarejestrowany = t.find("Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów");
+    ASSERT_NE(zarejestrowany, std::string::npos) << t;
+    const auto roznica = t.find("Dokument: " + inny);
+    EXPECT_EQ(roznica != std::string::npos, c.zmieniony) << t;
+    if (c.zmieniony) {
+      EXPECT_LT(roznica, zarejestrowany);
+    }
+  }
+  KoniecProgramu();
+}
+
+// A filed PIT-38 whose stored record holds another sending's record (another number, another
+// signed document) beside its own: the set opens naming the other; the list shows the return's
+// own record, with the other named; "Drukuj UPO" and `-pdf` give the very receipt pages and
+// status the record alone gives; a save keeps both, unchanged or after a change of its own, and
+// the set read back shows the same again.
+TEST(WydrukPotwierdzonej, DwaZapisyWysylkiWlasnyPokazanyIDrukowany) {
+  TymczasowyKatalog katalog;
+  const fs::path k = katalog.sciezka;
+  auto komunikaty = PrzygotujProgram();
+  test::CertyfikatTestowy cert(k / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  const fs::path dom = k / "dom";
+  ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1);
+  UstawDom(dom, cert.ca);
+  test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", (cert.folder / "p.key").string(), "--upo-certyfikat",
+                               (cert.folder / "p.pem").string()});
+  ASSERT_TRUE(bramka.uruchomiona());
+  const fs::path jeden = k / "jeden.pit", dwa = k / "dwa.pit";
+  std::string numer;
+  {
+    Okno okno(QSize(1000, 700));
+    auto z = NowyZestawWOknieProgramu(okno);
+    z->lPit38[1] = true;
+    DaneOsobyZNIP(*z);
+    ASSERT_TRUE(z->StworzFormularze());
+    z->ObliczWszystko();
+    z->StworzEDeklaracjeWszystkie(false);
+    ASSERT_EQ(z->aEDeklaracje.size(), 1u);
+    auto wz = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z->aEDeklaracje[0]);
+    ASSERT_TRUE(wz && wz->EDek());
+    PodpiszIWyslij(wz->EDek(), cert, bramka.adres(), k, *komunikaty);
+    if (HasFatalFailure()) return;
+    numer = wz->EDek()->oWysylka->cPV_RefID;
+    ASSERT_TRUE(SerializatorProgramu().Zapisz(jeden.string(), true));
+    ASSERT_TRUE(SerializatorProgramu().Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  // Another sending's record put before the return's own: its number and its signed document
+  // (one element more in the header) are another's.
+  const std::string innyNumer(32, 'f');
+  {
+    auto s = vivevodo::PlikZestawu::czytaj(jeden.string());
+    ASSERT_TRUE(s);
+    for (Wartosc& w : *s->zawartosc)
+      if (w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos) {
+        std::string z = w.tekst();
+        const auto od = z.find("<Wysylka>"), po = z.find("</Wysylka>", od) + 10;
+        ASSERT_NE(od, std::string::npos);
+        std::string inny = z.substr(od, po - od);
+        inny.replace(inny.find(numer), numer.size(), innyNumer);
+        const std::string znacznik = "<T n=\"cDokumentPodpisany\">";
+        const auto a = inny.find(znacznik) + znacznik.size(), b = inny.find("</T>", a);
+        std::optional<std::string> dokument = DekodujBase64(inny.substr(a, b - a));
+        ASSERT_TRUE(dokument && dokument->find("</Naglowek>") != std::string::npos);
+        dokument->replace(dokument->find("</Naglowek>"), 11, "<Inny/></Naglowek>");
+        inny.replace(a, b - a, KodujBase64(*dokument));
+        w = Wartosc(z.insert(od, inny));
+      }
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(dwa.string(), s->opis, s->zawartosc));
+  }
+  struct Widok {
+    std::string pozycja, stan, drukuj, pdf, wyjscie;
+    int kod = -1;
+  };
+  // The set opened in the window: its list, "Stan wysyłki" and "Drukuj UPO"; then `-pdf` of the file.
+  const auto pokaz = [&](const fs::path& plik) {
+    Widok w;
+    {
+      Okno okno(QSize(1000, 700));
+      NowyZestawWOknieProgramu(okno);
+      komunikaty->wyczysc();
+      EXPECT_TRUE(Stan().Serializator->otworz(plik.string())) << Komunikaty(*komunikaty);
+      EXPECT_EQ(Komunikaty(*komunikaty).find(innyNumer) != std::string::npos, plik != jeden) << Komunikaty(*komunikaty);
+      FormularzDane* pit38 = SerializatorProgramu().zestawienie()->ZnajdzFormularz(1, std::string("PIT38"));
+      EXPECT_TRUE(pit38 && pit38->JestNumerReferencyjny());
+      Stan().punkty.PlanEDeklaracji();
+      PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+      EXPECT_NE(plan, nullptr);
+      if (plan) {
+        EXPECT_EQ(plan->lista()->count(), 1);
+        if (plan->lista()->count() > 0) w.pozycja = plan->lista()->item(0)->text().toStdString();
+        plan->lista()->setCurrentRow(0);
+        auto* wysylka = plan->OknoWysylki();
+        w.stan = wysylka->poleStatusu()->text().toStdString();
+        const fs::path druk = k / "drukuj-upo.pdf";
+        fs::remove(druk);
+        Stan().WymusWydrukDoPlikuPDF = druk.string();
+        for (QPushButton* b : wysylka->findChildren<QPushButton*>())
+          if (b->text() == QStringLiteral("Drukuj UPO")) b->click();
+        Stan().WymusWydrukDoPlikuPDF.clear();
+        w.drukuj = JednaSpacja(test::TekstPdf(druk.string(), 1, 100));
+        delete plan;
+      }
+      EXPECT_TRUE(SerializatorProgramu().Zamknij());
+      Stan().GOkno = nullptr;
+    }
+    const fs::path pdf = k / "zestaw.pdf";
+    fs::remove(pdf);
+    w.kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), dom.string(), w.wyjscie);
+    const std::string t = JednaSpacja(test::TekstPdf(pdf.string(), 1, 100));
+    const auto upo = t.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
+    EXPECT_NE(upo, std::string::npos) << t << w.wyjscie;
+    if (upo != std::string::npos) w.pdf = t.substr(upo);
+    return w;
+  };
+  const Widok sam = pokaz(jeden);
+  ASSERT_EQ(sam.stan.rfind("Potwierdzona", 0), 0u) << sam.stan;
+  ASSERT_NE(sam.drukuj.find("Dokument został zarejestrowany"), std::string::npos) << sam.drukuj;
+  const Widok obaj = pokaz(dwa);
+  EXPECT_EQ(obaj.pozycja, sam.pozycja + " (zapis zawiera też zapis innej wysyłki, podpisanej z innym dokumentem (numer "
+                                        "referencyjny \u201e" + innyNumer + "\u201d))");
+  EXPECT_EQ(obaj.stan, sam.stan);
+  EXPECT_EQ(obaj.drukuj, sam.drukuj);
+  EXPECT_EQ(obaj.kod, sam.kod) << obaj.wyjscie;
+  EXPECT_EQ(obaj.pdf, sam.pdf);
+
+  // Saved unchanged, and after a change of its own record: both records stay in the file, and
+  // the set read back shows the same.
+  const fs::path zapisany = k / "zapisany.pit", zmieniony = k / "zmieniony.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    NowyZestawWOknieProgramu(okno);
+    ASSERT_TRUE(Stan().Serializator->otworz(dwa.string())) << Komunikaty(*komunikaty);
+    ASSERT_TRUE(SerializatorProgramu().Zapisz(zapisany.string(), true));
+    auto wz = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(SerializatorProgramu().zestawienie()->aEDeklaracje.at(0));
+    ASSERT_TRUE(wz && wz->EDek());
+    wz->EDek()->oWysylka->cPV_Opis += " (opis zmieniony)";
+    ASSERT_TRUE(SerializatorProgramu().Zapisz(zmieniony.string(), true));
+    ASSERT_TRUE(SerializatorProgramu().Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  for (const fs::path& plik : {zapisany, zmieniony}) {
+    SCOPED_TRACE(plik.string());
+    auto s = vivevodo::PlikZestawu::czytaj(plik.string());
+    ASSERT_TRUE(s);
+    std::string t;
+    for (const Wartosc& w : *s->zawartosc)
+      if (w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos) t = w.tekst();
+    std::size_t wysylek = 0;
+    for (std::size_t i = t.find("<Wysylka>"); i != std::string::npos; i = t.find("<Wysylka>", i + 1)) ++wysylek;
+    EXPECT_EQ(wysylek, 2u) << t;
+    EXPECT_NE(t.find(innyNumer), std::string::npos);
+    EXPECT_EQ(t.find("(opis zmieniony)") != std::string::npos, plik == zmieniony);
+    const Widok znowu = pokaz(plik);
+    EXPECT_EQ(znowu.pozycja, obaj.pozycja);
+    EXPECT_EQ(znowu.pdf, obaj.pdf);
   }
   KoniecProgramu();
 }

@@ -131,7 +131,8 @@ void PlanEDeklaracjiOkno::uaktualnijListe() {
   const auto eds = z_->aEDeklaracje();
   for (const auto& e : eds) {
     // The state with the verdict on the receipt that the sending window shows.
-    lista_->addItem(Q(e->PobierzNazweDoListy(plan_->StatusDoListy(*e), true)));
+    const std::string uwaga = z_->UwagaDoListy(*e);
+    lista_->addItem(Q(e->PobierzNazweDoListy(plan_->StatusDoListy(*e), true) + (uwaga.empty() ? "" : " (" + uwaga + ")")));
   }
   if (zaznaczony >= 0 && zaznaczony < static_cast<int>(eds.size())) lista_->setCurrentRow(zaznaczony);
   else if (!eds.empty()) lista_->setCurrentRow(0);

@@ -254,6 +254,10 @@ class FormularzDane {
   std::string PobierzNazweIDEDeklaracji() const;
   // The e-declaration of this form, or nullptr (a message says why).
   std::shared_ptr<EDeklaracjaFormularza> StworzEDeklaracje();
+  // The document the form gives as it stands, made also where something stops it from being
+  // filed (a barred joint return, a tax office not known), and nothing said: what a filed
+  // return's record is compared with. nullptr only where the form has no e-declaration class.
+  std::shared_ptr<EDeklaracjaFormularza> StworzEDeklaracjeDoPorownania();
 
   // --- The form's block of the set file's value list --------------------------------------
   // Lista: any value list with Zapisz(Wartosc) (given a long long or a std::string as it is),
@@ -324,6 +328,8 @@ class FormularzDane {
   unsigned long long nStronyPrzekazane = 0;
 
  private:
+  // StworzEDeklaracje, and with `doPorownania` StworzEDeklaracjeDoPorownania.
+  std::shared_ptr<EDeklaracjaFormularza> Stworz(bool doPorownania);
   // The entry a writer writes; a run-time error outside the table. wpisDoZapisu also tells
   // the installed registrar (UstawRejestratorZapisow) that its content is written.
   FormularzDanePole& wpisWTabeli(int pozycja, int sub, const char* co);

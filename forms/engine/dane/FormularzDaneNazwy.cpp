@@ -38,7 +38,11 @@ std::string FormularzDane::PobierzNazweIDEDeklaracji() const {
   return id;
 }
 
-std::shared_ptr<EDeklaracjaFormularza> FormularzDane::StworzEDeklaracje() {
+std::shared_ptr<EDeklaracjaFormularza> FormularzDane::StworzEDeklaracje() { return Stworz(false); }
+
+std::shared_ptr<EDeklaracjaFormularza> FormularzDane::StworzEDeklaracjeDoPorownania() { return Stworz(true); }
+
+std::shared_ptr<EDeklaracjaFormularza> FormularzDane::Stworz(bool doPorownania) {
   if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("FormularzDane:StworzEDeklaracje");
   const std::string przyjazna = PobierzNazweDeklaracjiPrzyjazna();
   const std::string krotka = PobierzNazweDeklaracjiPrzyjaznaKrotka();
@@ -47,7 +51,7 @@ std::shared_ptr<EDeklaracjaFormularza> FormularzDane::StworzEDeklaracje() {
   const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(cFormularz);
   const KlasaEDeklaracjiFormularza* klasa = modul ? modul->KlasaDla(cZalacznikDo.value_or(std::string())) : nullptr;
   if (!klasa) {
-    NIEPOWODZENIE("Brak e-deklaracji dla " + cFormularz);
+    if (!doPorownania) NIEPOWODZENIE("Brak e-deklaracji dla " + cFormularz);
     return nullptr;
   }
   std::shared_ptr<EDeklaracjaFormularza> e = klasa->stworz(*this);
@@ -56,7 +60,7 @@ std::shared_ptr<EDeklaracjaFormularza> FormularzDane::StworzEDeklaracje() {
     e->StworzWszystko(przyjazna, id);
     // A document the schema would refuse for what the set holds is not made: the user is told
     // what to mend, in the words of its remarks.
-    if (const std::vector<std::string> blokady = e->Blokady(); !blokady.empty()) {
+    if (const std::vector<std::string> blokady = e->Blokady(); !blokady.empty() && !doPorownania) {
       std::string tekst = "E-deklaracji " + przyjazna + " nie utworzono.";
       for (const std::string& b : blokady) tekst += "\r\n\r\n" + b;
       NIEPOWODZENIE(tekst);

@@ -1147,7 +1147,12 @@ TEST_F(Plan, RecznaZmianaStanuINumeru) {
   R().nPV_Status = 200;
   komunikaty_->odpowiadaj(true);
   EXPECT_TRUE(p->zmienNumerReferencyjnyNa("  ab-12  "));
+  // The question says what becomes of the state and of the stored receipt.
   EXPECT_EQ(ostatni(), "Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji Pit-38 na ab-12?\r\r"
+                       "Stan e-deklaracji zmieni się z \u201ePotwierdzona\u201d na \u201eWysłana\u201d: nie będzie już "
+                       "potwierdzona. Zapisane w zestawieniu UPO pozostanie w nim, ale nie potwierdza numeru ab-12: wydruk "
+                       "zestawienia nie będzie go zawierał, a \u201eDrukuj UPO\u201d wydrukuje je jako UPO innego numeru. "
+                       "Potwierdzenie (UPO) numeru ab-12 można pobrać przyciskiem \u201ePotwierdź\u201d.\r\r"
                        "Bez wykonania kopii zestawienia, zmiana ta jest nieodwracalna.");
   EXPECT_EQ(R().nStatus, 2);
   EXPECT_EQ(R().cPV_RefID, "ab-12");

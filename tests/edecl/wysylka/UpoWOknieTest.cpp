@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QDialog>
+#include <QTimer>
+#include <tuple>
 #include <algorithm>
 #include <fstream>
 #include <regex>
@@ -71,11 +74,12 @@ class UpoWOknie : public test::WysylkaTestBaza {
   static void WDomu(const fs::path& dom) { ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1); }
 
   // A PIT-38 filed against the stand-in whose receipts `podpis` signs, judged on arrival against
-  // `wystawcy`, with the program at home in `dom`; the record as the set file holds it.
+  // `wystawcy`, with the program at home in `dom`; the record as the set file holds it. The
+  // stand-in answers the receipt's request with `krok` (by default a receipt).
   std::string Wyslany(const fs::path& klucz, const fs::path& cert, const fs::path& wystawcy, const fs::path& dom,
-                      const std::string& znak = "") {
+                      const std::string& znak = "", const std::string& krok = "200") {
     WDomu(dom);
-    test::FalszywaBramka bramka({"--upo", "200" + znak, "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+    test::FalszywaBramka bramka({"--upo", krok + znak, "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
     EXPECT_TRUE(bramka.uruchomiona());
     auto z = std::make_shared<test::ZestawienieTestowe>();
     z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
@@ -153,10 +157,23 @@ class UpoWOknie : public test::WysylkaTestBaza {
       WDomu(Dom());
       return w;
     }
-    // The sample PIT-38 set with the record as its one e-declaration, printed by the program.
+    int kod = -1;
+    std::string wyjscie;
+    const std::string s = WZestawie(zapis, wystawcy, dom, kod, wyjscie);
+    EXPECT_EQ(kod, 0) << wyjscie;
+    const auto upo = s.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
+    EXPECT_NE(upo, std::string::npos) << s;
+    if (upo != std::string::npos) w.pdf = s.substr(upo);
+    WDomu(Dom());
+    return w;
+  }
+  // The sample PIT-38 set with the record as its one e-declaration, saved and printed by the
+  // program (-pdf): the PDF's words, with its status and standard error.
+  std::string WZestawie(const std::string& zapis, const fs::path& wystawcy, const fs::path& dom, int& kod,
+                        std::string& wyjscie) {
     auto zestaw = vivevodo::PlikZestawu::czytaj(QV_PRZYKLADY "/pit38-akcje-dywidendy.pit");
     EXPECT_TRUE(zestaw);
-    if (!zestaw) return w;
+    if (!zestaw) return {};
     Tablica& t = *zestaw->zawartosc;
     const auto edeklaracje = std::find(t.begin(), t.end(), Wartosc("E-Deklaracje"));
     EXPECT_NE(edeklaracje, t.end());
@@ -167,14 +184,8 @@ class UpoWOknie : public test::WysylkaTestBaza {
     fs::create_directories(dom / "cfg" / "yearender2025");
     std::ofstream(dom / "cfg" / "yearender2025" / "Opcje.ini", std::ios::trunc)
         << (wystawcy.empty() ? std::string() : "[Bramka]\nWystawcyUPO=" + wystawcy.string() + "\n");
-    std::string wyjscie;
-    EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), dom.string(), wyjscie), 0) << wyjscie;
-    const std::string s = Slowa(pdf);
-    const auto upo = s.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
-    EXPECT_NE(upo, std::string::npos) << s;
-    if (upo != std::string::npos) w.pdf = s.substr(upo);
-    WDomu(Dom());
-    return w;
+    kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), dom.string(), wyjscie);
+    return Slowa(pdf);
   }
 };
 
@@ -674,6 +685,204 @@ TEST_F(UpoWOknie, PotwierdzenieDokumentuInnegoNizZestaw) {
     EXPECT_EQ(w.opis.rfind(zdanie, 0), 0u) << w.opis;
     EXPECT_NE(w.drukuj.find(zdanie), std::string::npos) << w.drukuj;
   }
+}
+
+// "Zmień nr ref" on a confirmed return and on one sent elsewhere, in the sending window: the
+// number it holds changes nothing (no question, the state and the receipt stay, the set's print
+// keeps the receipt's page); another number is asked with what becomes of the state and of the
+// stored receipt, and that is what the window, "Drukuj UPO" and the saved set's print show.
+TEST_F(UpoWOknie, ZmianaNumeruMowiCoStanieSieZeStanemIUPO) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
+  ASSERT_TRUE(bramki.gotowy);
+  const std::string potwierdzony = Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom());
+  const std::string numer = Czytaj(potwierdzony)->oWysylka->cPV_RefID;
+  ASSERT_EQ(Czytaj(potwierdzony)->oWysylka->nStatus, 4) << wszystkie();
+  // Marked as sent by another application, as "Zmień stan" marks a document never sent.
+  const std::string zewnetrznie = [&] {
+    auto e = Czytaj(potwierdzony);
+    Czysc(*e->oWysylka);
+    e->oWysylka->nStatus = kWyslanaZewnetrznie;
+    e->oWysylka->cAdresBramki = "https://bramka.e-deklaracje.mf.gov.pl/uslugi/dokumenty";
+    return ZapisEDeklaracji::Zapisz(*e);
+  }();
+  const std::string nowy = "0123456789abcdef0123456789abcdef";
+  const std::string pytanie = "Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji Pit-38 na " + nowy +
+                              "?\r\r";
+  const std::string koniec = " Potwierdzenie (UPO) numeru " + nowy + " można pobrać przyciskiem \u201ePotwierdź\u201d.\r\r"
+                             "Bez wykonania kopii zestawienia, zmiana ta jest nieodwracalna.";
+  struct Przypadek {
+    const char* nazwa;
+    std::string zapis, wpisany;
+    std::string pytanie;  // "" none: nothing is asked
+    const char* stan;     // the sending window's state after it
+    bool upoWZestawie;    // the saved set's print carries the receipt's page
+  };
+  const Przypadek przypadki[] = {
+      {"potwierdzona, ten sam numer", potwierdzony, numer, "", "Potwierdzona", true},
+      {"potwierdzona, inny numer", potwierdzony, nowy,
+       pytanie + "Stan e-deklaracji zmieni się z \u201ePotwierdzona\u201d na \u201eWysłana\u201d: nie będzie już "
+                 "potwierdzona. Zapisane w zestawieniu UPO numeru " + numer + " pozostanie w nim, ale nie potwierdza "
+                 "numeru " + nowy + ": wydruk zestawienia nie będzie go zawierał, a \u201eDrukuj UPO\u201d wydrukuje je "
+                 "jako UPO innego numeru." + koniec,
+       "Wysłana", false},
+      // (An empty entry is taken as a number: the record holds none, so it is no same number.)
+      {"wysłana zewnętrznie, pusty numer", zewnetrznie, "",
+       "Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji Pit-38 na ?\r\rStan e-deklaracji zmieni "
+       "się z \u201eWysłana zewnętrznie\u201d na \u201eWysłana\u201d. Zestawienie nie zawiera UPO tej e-deklaracji. Bez "
+       "numeru referencyjnego potwierdzenia (UPO) nie można pobrać.\r\rBez wykonania kopii zestawienia, zmiana ta jest "
+       "nieodwracalna.",
+       "Wysłana", false},
+      {"wysłana zewnętrznie, numer", zewnetrznie, nowy,
+       pytanie + "Stan e-deklaracji zmieni się z \u201eWysłana zewnętrznie\u201d na \u201eWysłana\u201d. Zestawienie nie "
+                 "zawiera UPO tej e-deklaracji." + koniec,
+       "Wysłana", false},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    WDomu(Dom());
+    auto z = std::make_shared<test::ZestawienieTestowe>();
+    z->lista.push_back(Czytaj(c.zapis));
+    const EDeklaracjaWysylka przed = *z->lista[0]->oWysylka;
+    UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
+    u.bramka.wystawcyUpo = ca.ca;
+    const fs::path druk = folder_ / "drukuj-upo.pdf";
+    fs::remove(druk);
+    std::string stan, lista;
+    komunikaty_->wyczysc();
+    komunikaty_->odpowiadaj(true);
+    {
+      PlanEDeklaracjiOkno okno(z, u, [&] { return std::unique_ptr<Drukarka>(DrukarkaQt::DoPdf(druk.string())); });
+      okno.show();
+      okno.lista()->setCurrentRow(0);
+      auto* wysylka = okno.OknoWysylki();
+      bool wpisano = false;
+      QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->findChild<QLineEdit*>()->setText(QString::fromStdString(c.wpisany));
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+          if (b->text() == "Zmień") b->click();
+        // A dialog the step left open is closed: the test goes on.
+        if (d->isVisible()) d->reject();
+        wpisano = true;
+      });
+      for (QPushButton* b : wysylka->findChildren<QPushButton*>())
+        if (b->text() == "Zmień nr ref") b->click();
+      ASSERT_TRUE(wpisano);
+      stan = wysylka->poleStatusu()->text().toStdString();
+      lista = okno.lista()->item(0)->text().toStdString();
+      for (QPushButton* b : wysylka->findChildren<QPushButton*>())
+        if (b->text() == "Drukuj UPO") b->click();
+      wysylka->close();
+    }
+    // The question, asked once and before anything changed, or none.
+    std::vector<std::string> pytania;
+    for (const auto& w : komunikaty())
+      if (w.rodzaj == KomunikatyNagrywane::Rodzaj::Pytanie) pytania.push_back(w.tekst);
+    if (c.pytanie.empty()) {
+      EXPECT_TRUE(pytania.empty()) << wszystkie();
+      EXPECT_EQ(ZapisEDeklaracji::Zapisz(*z->lista[0]), c.zapis);
+    } else {
+      ASSERT_EQ(pytania.size(), 1u) << wszystkie();
+      EXPECT_EQ(pytania[0], c.pytanie);
+      EXPECT_EQ(z->lista[0]->oWysylka->cPV_RefID, c.wpisany);
+      EXPECT_EQ(z->lista[0]->oWysylka->cUPO, przed.cUPO);
+    }
+    EXPECT_EQ(stan.rfind(c.stan, 0), 0u) << stan;
+    EXPECT_EQ(stan.rfind("Potwierdzona", 0) == 0, lista.rfind("(zatwierdzona", 0) == 0) << lista;
+    // "Drukuj UPO": the stored receipt, which after another number is said not to be its receipt.
+    const std::string drukuj = Slowa(druk);
+    EXPECT_EQ(drukuj.find("Urzędowe Poświadczenie Odbioru") != std::string::npos, !przed.cUPO.empty()) << drukuj;
+    if (!przed.cUPO.empty()) {
+      EXPECT_EQ(drukuj.find("UPO potwierdza dokument o numerze referencyjnym " + numer) != std::string::npos,
+                !c.pytanie.empty())
+          << drukuj;
+    }
+    // The record as the set file holds it, printed with its set.
+    int kod = -1;
+    std::string wyjscie;
+    const std::string pdf = WZestawie(ZapisEDeklaracji::Zapisz(*z->lista[0]), ca.ca, Dom(), kod, wyjscie);
+    EXPECT_EQ(kod, 0) << wyjscie;
+    EXPECT_EQ(pdf.find("Dokument został zarejestrowany") != std::string::npos, c.upoWZestawie) << pdf;
+  }
+}
+
+// "Wyślij" on a filed return whose forms changed since (confirmed, or sent and not confirmed yet)
+// says at once that it was filed and that a change goes by "Korekta": nothing is offered, built
+// or sent, and the record stays as it was.
+TEST_F(UpoWOknie, WyslijNaWyslanejZmienionejMowiOKorekcie) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
+  ASSERT_TRUE(bramki.gotowy);
+  const std::string potwierdzony = Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom());
+  ASSERT_EQ(Czytaj(potwierdzony)->oWysylka->nStatus, 4) << wszystkie();
+  // Sent, the stand-in still processing it (301): no receipt.
+  const std::string wyslany = Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom(), "", "301");
+  ASSERT_EQ(Czytaj(wyslany)->oWysylka->nStatus, kWyslana) << wszystkie();
+  for (const auto& [nazwa, zapis, stan] : {std::tuple<const char*, std::string, const char*>{"potwierdzona", potwierdzony,
+                                                                                               "Potwierdzona"},
+                                           {"wysłana", wyslany, "Wysłana"}}) {
+    SCOPED_TRACE(nazwa);
+    auto z = std::make_shared<test::ZestawienieTestowe>();
+    z->lista.push_back(Czytaj(zapis));
+    z->zmiana = true;
+    UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
+    u.bramka.wystawcyUpo = ca.ca;
+    PlanEDeklaracjiOkno okno(z, u, nullptr);
+    okno.show();
+    okno.lista()->setCurrentRow(0);
+    auto* wysylka = okno.OknoWysylki();
+    komunikaty_->wyczysc();
+    komunikaty_->odpowiadaj(true);  // were anything asked, the user would agree
+    for (QPushButton* b : wysylka->findChildren<QPushButton*>())
+      if (b->text() == "Wyślij") b->click();
+    ASSERT_EQ(komunikaty().size(), 1u) << wszystkie();
+    EXPECT_EQ(komunikaty()[0].rodzaj, KomunikatyNagrywane::Rodzaj::Niepowodzenie);
+    EXPECT_EQ(komunikaty()[0].tekst,
+              "E-deklaracja Pit-38 została już wysłana (stan \u201e" + std::string(stan) +
+                  "\u201d), a formularze różnią się od wysłanej e-deklaracji. Wysłanej e-deklaracji nie wysyła się "
+                  "ponownie ani nie tworzy na nowo.\r\rZmiany wysłanego zeznania składa się korektą (przycisk "
+                  "\u201eKorekta\u201d w oknie programu).");
+    const EDeklaracjaWysylka& r = *z->lista[0]->oWysylka;
+    const auto przedE = Czytaj(zapis);
+    const auto& przed = przedE->oWysylka;
+    EXPECT_EQ(r.nStatus, przed->nStatus);
+    EXPECT_EQ(r.cPV_RefID, przed->cPV_RefID);
+    EXPECT_EQ(r.cUPO, przed->cUPO);
+    EXPECT_EQ(r.cSkrotDokumentu, przed->cSkrotDokumentu);
+    wysylka->close();
+  }
+}
+
+// A return sent and not confirmed yet, its forms changed since: the window, its list and "Drukuj
+// UPO" (the sending confirmation, no receipt being stored) say that the document sent differs,
+// in words of a document without a receipt, never of a confirmation.
+TEST_F(UpoWOknie, WyslanaBezUPOZmienionaBezSlowOPotwierdzeniu) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
+  ASSERT_TRUE(bramki.gotowy);
+  // Sent to the stand-in, which answers the receipt's request with "still in processing" (301).
+  auto e = Czytaj(Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom(), "", "301"));
+  ASSERT_EQ(e->oWysylka->nStatus, kWyslana) << wszystkie();
+  ASSERT_TRUE(e->oWysylka->cUPO.empty());
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(e);
+  z->zmiana = true;
+  UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
+  u.bramka.wystawcyUpo = ca.ca;
+  const Widok w = WOknie(z, u, true);
+  const std::string zdanie = "Dokument wysłano w postaci, w jakiej go podpisano, i nie ma jeszcze potwierdzenia jego "
+                             "odbioru (UPO); różni się on od e-deklaracji, jaką zestaw tworzy teraz z formularzy.";
+  EXPECT_EQ(w.stan, "Wysłana");
+  EXPECT_NE(w.lista.find("formularze różnią się od wysłanej e-deklaracji"), std::string::npos) << w.lista;
+  EXPECT_EQ(w.opis.rfind(zdanie, 0), 0u) << w.opis;
+  EXPECT_NE(w.drukuj.find("Potwierdzenie wysłania E-Deklaracji"), std::string::npos) << w.drukuj;
+  EXPECT_NE(w.drukuj.find("Dokument: " + zdanie), std::string::npos) << w.drukuj;
+  for (const std::string& t : {w.opis, w.drukuj}) EXPECT_EQ(t.find("Potwierdzenie dotyczy"), std::string::npos) << t;
 }
 
 }  // namespace
