@@ -205,6 +205,12 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
 
   s.aParametry.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
   const ParametryStartu p = CzytajWierszPolecen(s.aParametry);
+  // Arguments the program cannot take as they stand start nothing: no window, no file read,
+  // nothing registered or written. One line: why, and how the program is started.
+  if (const std::string zle = ZlyWierszPolecen(p); !zle.empty()) {
+    std::cerr << s.NazwaProgramu << ": " << zle << " Użycie: " << UzycieJednymWierszem(p.pdfPodany) << '\n';
+    return kZlyWierszPolecen;
+  }
   // Asked for the usage: it is all the program does, so nothing is read or written.
   if (p.pomoc) {
     std::cout << TekstUzycia() << std::flush;
