@@ -26,6 +26,7 @@
 #include "platform/settings/Katalogi.h"
 #include "platform/ui/Komunikaty.h"
 #include "platform/ui/KomunikatyQt.h"
+#include "platform/ui/PostepPracyQt.h"
 
 namespace qv {
 
@@ -262,6 +263,13 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
   } else {
     UstawKomunikaty(std::make_shared<KomunikatyQt>(s.NazwaProgramu, [] { return static_cast<QWidget*>(Stan().GOkno); }));
   }
+  // Long work in the window shows how far it is, with "Anuluj"; the unattended print shows none.
+  struct PostepOkna {
+    explicit PostepOkna(bool wlacz) {
+      if (wlacz) UstawPostepPracy(PostepPracyQt([] { return static_cast<QWidget*>(Stan().GOkno); }));
+    }
+    ~PostepOkna() { UstawPostepPracy({}); }
+  } postepOkna(!pdf);
   // Qt's own dialogs and buttons speak Polish, as the rest of the program.
   const std::unique_ptr<QTranslator> tlumaczenia = TlumaczeniaQt();
   if (tlumaczenia) QCoreApplication::installTranslator(tlumaczenia.get());
