@@ -19,6 +19,7 @@
 
 #include "SrodowiskoProgramu.h"
 #include "app/PetlaZdarzen.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "platform/draw/DrukarkaQt.h"
 #include "platform/ui/PostepPracyQt.h"
@@ -38,11 +39,17 @@ class PostepWydruku : public ::testing::Test {
   void SetUp() override {
     qApp->installEventFilter(&filtr);
     z = NowyZestawWOknieProgramu(okno);
-    // A couple's PIT-37 with 200 copies of PIT/O: 201 forms to print.
+    // A couple's PIT-37 with 200 copies of PIT/O, each naming a donee of its own (a copy that
+    // adds nothing to the PIT/O sent is not printed): 201 forms to print.
     z->UstawSklada(2);
     z->lPit37[1] = true;
     z->nPit37PitO[1] = 200;
     ASSERT_TRUE(z->StworzFormularze());
+    for (int n = 2; n <= 200; ++n) {
+      FormularzDane* kopia = z->ZnajdzFormularz(1, std::string("PITO"), n, std::string("PIT37"));
+      ASSERT_NE(kopia, nullptr) << n;
+      kopia->TSub(kPierwszyObdarowany, 1, "Fundacja " + std::to_string(n));
+    }
     okno.showNormal();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
     // The window's progress as the program installs it, shown from the first form on.
