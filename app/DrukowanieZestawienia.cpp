@@ -37,6 +37,7 @@ class WydrukFormularzy : public WydrukZestawienia {
     return ok;
   }
   void DrukujFormularz() override { wydruk_.DrukujFormularz(); }
+  void Przerwij() override { wydruk_.Przerwij(); }
 
  private:
   Drukarka& drukarka_;

@@ -26,6 +26,7 @@
 #include "platform/settings/Katalogi.h"
 #include "platform/ui/Komunikaty.h"
 #include "platform/ui/KomunikatyQt.h"
+#include "platform/ui/PostepPracyQt.h"
 
 namespace qv {
 
@@ -205,6 +206,12 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
 
   s.aParametry.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
   const ParametryStartu p = CzytajWierszPolecen(s.aParametry);
+  // Arguments the program cannot take as they stand start nothing: no window, no file read,
+  // nothing registered or written. One line: why, and how the program is started.
+  if (const std::string zle = ZlyWierszPolecen(p); !zle.empty()) {
+    std::cerr << s.NazwaProgramu << ": " << zle << " Użycie: " << UzycieJednymWierszem(p.pdfPodany) << '\n';
+    return kZlyWierszPolecen;
+  }
   // Asked for the usage: it is all the program does, so nothing is read or written.
   if (p.pomoc) {
     std::cout << TekstUzycia() << std::flush;
@@ -256,6 +263,13 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
   } else {
     UstawKomunikaty(std::make_shared<KomunikatyQt>(s.NazwaProgramu, [] { return static_cast<QWidget*>(Stan().GOkno); }));
   }
+  // Long work in the window shows how far it is, with "Anuluj"; the unattended print shows none.
+  struct PostepOkna {
+    explicit PostepOkna(bool wlacz) {
+      if (wlacz) UstawPostepPracy(PostepPracyQt([] { return static_cast<QWidget*>(Stan().GOkno); }));
+    }
+    ~PostepOkna() { UstawPostepPracy({}); }
+  } postepOkna(!pdf);
   // Qt's own dialogs and buttons speak Polish, as the rest of the program.
   const std::unique_ptr<QTranslator> tlumaczenia = TlumaczeniaQt();
   if (tlumaczenia) QCoreApplication::installTranslator(tlumaczenia.get());

@@ -31,6 +31,9 @@ bool TrybPDF(const std::vector<std::string>& argumenty);
 bool WybierzZestaw(StanProgramu& s, const ParametryStartu& p);
 // The exit status of a start linked to the accounting product that ended without a saved set.
 inline constexpr int kZQBezZestawu = 2;
+// The exit status of arguments the program cannot take (an option it does not know, an
+// argument too many, a program folder that is none), told with the line of usage.
+inline constexpr int kZlyWierszPolecen = 2;
 // The exit statuses of the unattended print ("-pdf"), the only thing its callers (the
 // accounting product, the users' scripts) can read; the reason of a failure goes to the
 // standard error stream.

@@ -6,6 +6,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
 #include "platform/core/Unikod.h"
+#include "platform/settings/Katalogi.h"
 
 namespace qv {
 
@@ -24,9 +25,12 @@ ParametryStartu CzytajWierszPolecen(const std::vector<std::string>& a) {
 
   const std::size_t n = a.size();
   std::size_t i = 0;
+  // The places the bare arguments took: a set file alone, or a folder with its set file.
+  std::vector<std::string> gole;
+  bool para = false;
   while (i < n) {
-    if (a[i] == "-d" || a[i] == "--help") {
-      if (a[i] == "--help") p.pomoc = true;
+    if (a[i] == "-d" || a[i] == "--help" || a[i] == "-h") {
+      if (a[i] != "-d") p.pomoc = true;
       ++i;
       continue;
     }
@@ -44,26 +48,65 @@ ParametryStartu CzytajWierszPolecen(const std::vector<std::string>& a) {
       break;
     }
     if (opcja) continue;
+    // A mistyped option ("-PDF", "--pdf") taken for a set file would start the program another
+    // way than was asked: the window instead of the print.
+    if (a[i].starts_with('-')) {
+      if (p.blad.empty()) p.blad = "nieznana opcja \u201e" + a[i] + "\u201d.";
+      ++i;
+      continue;
+    }
     // A bare argument: with exactly one more after it, the pair is folder and set file.
     if (i + 2 == n) {
       p.katalogProgramu = a[i];
       p.cFile = a[i + 1];
+      gole.push_back(a[i] + " " + a[i + 1]);
+      para = true;
       i += 2;
     } else {
       p.cFile = a[i];
+      gole.push_back(a[i]);
       ++i;
     }
+  }
+  // Of two set files only one would be opened, or printed, without a word of the other; the
+  // unattended print takes its set file alone, as its callers give it.
+  if (p.blad.empty() && (gole.size() > 1 || (p.pdfPodany && para))) {
+    std::string lista;
+    for (const std::string& g : gole) lista += (lista.empty() ? "" : " ") + g;
+    p.blad = "za dużo argumentów (" + lista + "): " +
+             (p.pdfPodany ? std::string("z -pdf podaje się jeden plik zestawu.")
+                          : std::string("podaje się jeden plik zestawu, przed nim można podać folder programu."));
   }
   return p;
 }
 
-std::string UzycieWydrukuPDF() { return "qv2025 [-d] -pdf plik-pdf plik-zestawu"; }
+std::string ZlyWierszPolecen(const ParametryStartu& p) {
+  if (!p.blad.empty()) return p.blad;
+  // The program works in that folder: one it cannot change to is no place to start in (a set
+  // file named first, say).
+  if (p.katalogProgramu && !IstniejeKatalog(*p.katalogProgramu))
+    return "folder programu \u201e" + *p.katalogProgramu + "\u201d nie istnieje lub nie jest folderem.";
+  return {};
+}
+
+std::string UzycieWydrukuPDF() { return "qv2025 [-d] [-f folder-firmy] -pdf plik-pdf plik-zestawu"; }
+
+namespace {
+// The window's way, in the two parts --help breaks it into.
+constexpr const char* kUzycieOkna1 =
+    "qv2025 [-d] [-f folder-firmy] [-zquid uid [-zqwimie imię] [-zqwnazwisko nazwisko] [-zqwnip nip]";
+constexpr const char* kUzycieOkna2 = "[-zqwpesel pesel]] [[folder] plik-zestawu]";
+}  // namespace
+
+std::string UzycieJednymWierszem(bool pdf) {
+  return pdf ? UzycieWydrukuPDF() : std::string(kUzycieOkna1) + " " + kUzycieOkna2;
+}
 
 std::string TekstUzycia() {
-  return "Użycie: qv2025 [-d] [-f folder-firmy] [-zquid uid [-zqwimie imię] [-zqwnazwisko nazwisko] [-zqwnip nip]\n"
-         "              [-zqwpesel pesel]] [[folder] plik-zestawu]\n"
+  return std::string("Użycie: ") + kUzycieOkna1 + "\n"
+         "              " + kUzycieOkna2 + "\n"
          "       " + UzycieWydrukuPDF() + "\n"
-         "       qv2025 --help\n"
+         "       qv2025 -h | --help\n"
          "Bez pliku zestawu program otwiera okno bez zestawu; z -pdf drukuje zestaw do pliku PDF bez okna.\n"
          "Opcje i statusy zakończenia opisuje strona podręcznika: man qv2025\n";
 }

@@ -33,6 +33,20 @@ function(qv_biblioteki_dzielone katalog wynik)
 endfunction()
 qv_biblioteki_dzielone("${CMAKE_SOURCE_DIR}" qv_dzielone)
 
+# No run-time path of the build has an empty entry, which the loader reads as the working
+# directory (the build's program, run by scripts/start.sh in a folder holding a file of a
+# system library's name, would load it). CMake makes one wherever it rewrites a build's path at
+# install (a trailing separator, and padding up to the install's length), so nothing is
+# rewritten that way: the libraries and modules lie in one folder in the build as installed and
+# carry the install's own path ($ORIGIN) from the start; the program carries the install's
+# path and the build's folder of libraries, and the install takes the build's off again
+# (shorter, in place).
+foreach(cel ${qv_dzielone})
+  set_target_properties(${cel} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
+endforeach()
+set_target_properties(qv2025 PROPERTIES BUILD_WITH_INSTALL_RPATH ON
+                                        INSTALL_RPATH "${QV_RUNPATH_PROGRAMU};${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
+
 # Every shared library of the program's own carries the year in its soname (libqv_core.so.2025,
 # libvivevodo.so.2025): a program built against libvivevodo.so records the layers it links by
 # those names, never by the development links (libqv_core.so) an update need not keep, so an
@@ -53,6 +67,8 @@ target_compile_features(vivevodo INTERFACE cxx_std_20)
 list(REMOVE_ITEM qv_dzielone ${qv_eksportowane})
 
 install(TARGETS qv2025 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(CODE "file(RPATH_SET FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/qv2025\"
+                        NEW_RPATH \"${QV_RUNPATH_PROGRAMU}\")")
 install(TARGETS ${qv_eksportowane} EXPORT VivevodoCele
   LIBRARY DESTINATION ${QV_INSTALL_BIBLIOTEKI}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vivevodo)

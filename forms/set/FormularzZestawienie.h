@@ -325,6 +325,8 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // The print says them itself, but into a PDF file forced by the unattended mode it leaves
   // them to its caller, which tells them with its exit status.
   const std::vector<std::string>& BrakiWydruku() const { return brakiWydruku_; }
+  // The last print of the whole set was stopped by the user: nothing of it was printed.
+  bool WydrukPrzerwany() const { return przerwanyWydruk_; }
   // Each filed return of the last print with its receipts whose forms now build another
   // document than the one signed and sent, named with what its receipt's page says of it, in
   // the set's order; the printed figures are not the ones filed. Left to the unattended
@@ -554,6 +556,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // " podatnika", " małżonka"; nothing in a set of one person.
   std::string KogoFormularz(int osoba) const;
   std::vector<std::string> brakiWydruku_;
+  bool przerwanyWydruk_ = false;
   std::vector<std::string> wyslaneInne_;
   bool trybEksperta_ = false;
   bool jednoDzieckoPonadLimitem_ = false;

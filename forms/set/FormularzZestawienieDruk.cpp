@@ -11,6 +11,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Hak.h"
 #include "platform/ui/Komunikaty.h"
+#include "platform/ui/PostepPracy.h"
 
 namespace qv {
 
@@ -99,16 +100,24 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO, bool przeli
   };
 
   brakiWydruku_.clear();
+  przerwanyWydruk_ = false;
   std::unique_ptr<WydrukZestawienia> wydruk = druk.NowyWydruk();
   if (wydruk && wydruk->Rozpocznij(true)) {
     // Every form the walk opened into the job, every one whose window did not open, and every
     // one left out as no part of what its return sends.
     std::vector<const FormularzDane*> wydrukowane, nieOtwarte, niewysylane;
+    // The walk names the forms in their order first, so that the progress knows all of them;
+    // a flagged form that the set does not hold is passed over.
+    struct DoWydruku {
+      std::optional<int> kto;
+      std::string kod;
+      std::optional<int> nr;
+      std::optional<std::string> doF;
+    };
+    std::vector<DoWydruku> kolejnosc;
     auto drukuj = [&](std::optional<int> kto, const char* kod, std::optional<int> nr = std::nullopt,
                       std::optional<std::string> doF = std::nullopt) {
-      // A flagged form that the set does not hold is passed over.
-      if (FormularzDane* fd = ZnajdzFormularz(kto, std::string(kod), nr, std::move(doF)))
-        (fd->UruchomIDodajDoWydruku(*wydruk) ? wydrukowane : nieOtwarte).push_back(fd);
+      if (ZnajdzFormularz(kto, std::string(kod), nr, doF)) kolejnosc.push_back({kto, kod, nr, std::move(doF)});
     };
     auto kopie = [&](int kto, int ile, const char* kod, std::optional<std::string> doF = std::nullopt) {
       for (int n = 1; n <= ile; ++n) drukuj(kto, kod, n, doF);
@@ -185,14 +194,48 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO, bool przeli
       kopie(i, nPitZG[i], "PITZG");
     }
 
+    std::vector<const EDeklaracjaZestawienia*> potwierdzenia;
     if (drukujUPO)
-      for (const auto& e : aEDeklaracje) {
-        const WysylkaEDeklaracji* w = e->oWysylka();
-        if (!w || w->cPV_UPO().empty()) continue;
-        const auto inny = inneNizWyslane.find(e.get());
-        druk.DrukujUPO(*w, inny == inneNizWyslane.end() ? std::string() : inny->second,
-                       [&wydruk] { return wydruk->NastepnaStrona(); });
-      }
+      for (const auto& e : aEDeklaracje)
+        if (const WysylkaEDeklaracji* w = e->oWysylka(); w && !w->cPV_UPO().empty()) potwierdzenia.push_back(e.get());
+
+    // The forms and receipts done of all, with "Anuluj", while the pages are made (not in the
+    // unattended print, which nobody watches). A print stopped is abandoned whole: nothing goes
+    // to the printer, no file is left under the name chosen.
+    const int wszystkie = static_cast<int>(kolejnosc.size() + potwierdzenia.size());
+    std::unique_ptr<PostepPracy> postep = pdf ? nullptr : ROZPOCZNIJPOSTEP("Drukowanie zestawienia");
+    int zrobione = 0;
+    auto dalej = [&](const std::string& co) {
+      if (postep && !postep->Krok(zrobione, wszystkie,
+                                  "Drukowanie: " + co + " (" + std::to_string(zrobione + 1) + " z " +
+                                      std::to_string(wszystkie) + ")"))
+        przerwanyWydruk_ = true;
+      ++zrobione;
+      return !przerwanyWydruk_;
+    };
+    for (DoWydruku& d : kolejnosc) {
+      FormularzDane* fd = ZnajdzFormularz(d.kto, d.kod, d.nr, d.doF);
+      if (!fd) continue;
+      if (!dalej(OpisFormularza(*fd))) break;
+      (fd->UruchomIDodajDoWydruku(*wydruk) ? wydrukowane : nieOtwarte).push_back(fd);
+    }
+    for (const EDeklaracjaZestawienia* e : potwierdzenia) {
+      if (przerwanyWydruk_ || !dalej("potwierdzenie UPO")) break;
+      const auto inny = inneNizWyslane.find(e);
+      druk.DrukujUPO(*e->oWysylka(), inny == inneNizWyslane.end() ? std::string() : inny->second,
+                     [&wydruk] { return wydruk->NastepnaStrona(); });
+    }
+    // "Anuluj" on the last step, pressed as it was made.
+    if (!przerwanyWydruk_ && postep && !postep->Krok(wszystkie, wszystkie, "Drukowanie: koniec")) przerwanyWydruk_ = true;
+    postep.reset();
+    if (przerwanyWydruk_) {
+      wydruk->Przerwij();
+      POWIADOMIENIE("Wydruk zestawienia przerwano po " + std::to_string(wydrukowane.size()) + " z " +
+                    std::to_string(kolejnosc.size()) +
+                    " formularzy. Nic nie wysłano do drukarki ani nie zapisano do pliku.");
+      UruchomPodstawowy();
+      return;
+    }
     wydruk->Zakoncz();
     // The printed relief leaves out months the children's birth dates rule out, or rests on
     // what the set holds: said after the job, as the print says what else it could not print

@@ -23,6 +23,7 @@
 #include "platform/core/Unikod.h"
 #include "platform/core/Hak.h"
 #include "platform/settings/CzynnosciProgramu.h"
+#include "platform/settings/Katalogi.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -298,6 +299,8 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
       } else {
         plik_ = plik;
         opis_.Plik = plik;
+        stanPliku_ = StanPlikuNaDysku::Odczytaj(plik);
+        if (!blokada_ || !blokada_->Dotyczy(plik)) blokada_ = BlokadaZestawu::Wez(plik);
         plikStarszegoZestawu_.reset();
         przezDowiazanie_.reset();
         zmieniony_ = false;
@@ -439,6 +442,19 @@ bool Serializator::Otworz(const std::string& plik) {
     if (!wybrany || wybrany->empty()) return false;
     p = *wybrany;
   }
+  // Another window of the program has the file open: its saves and this window's would replace
+  // one another's, so the user hears of it first.
+  std::string inny;
+  std::unique_ptr<BlokadaZestawu> blokada = IstniejePlik(p) ? BlokadaZestawu::Wez(p, &inny) : nullptr;
+  if (!blokada && !inny.empty()) {
+    if (!PYTANIE("Zestawienie z pliku " + p + " jest już otwarte w innym oknie programu (" + inny +
+                 "). Jeśli zapiszą je oba okna, zapis późniejszy zastąpi w pliku zmiany zapisane wcześniej." + CRLF +
+                 CRLF + "Czy mimo to otworzyć je także w tym oknie?"))
+      return false;
+    blokada = BlokadaZestawu::Wez(p, nullptr, true);
+  }
+  // Taken before the reading: a save of another window made while this one reads is a change.
+  const std::optional<StanPlikuNaDysku> stan = StanPlikuNaDysku::Odczytaj(p);
   bool wynik = false;
   obliczonyPoOtwarciu_ = false;
   przeczytany_.reset();
@@ -460,6 +476,8 @@ bool Serializator::Otworz(const std::string& plik) {
   katalogZQUruchomienia_.reset();
   if (!wynik) przeczytany_.reset();
   if (wynik) {
+    blokada_ = std::move(blokada);
+    if (plik_) stanPliku_ = stan;
     stworzMenu();
     // Just recomputed as a whole: the first form takes the figures it holds.
     if (zestaw_ && obliczonyPoOtwarciu_)
@@ -509,6 +527,17 @@ bool Serializator::Zapisz(const std::optional<std::string>& plik, bool cicho) {
     }
     return ZapiszJako(opis_.Nazwa, cicho);
   }
+  // The file is no longer what this window read or wrote: another window of the program, or
+  // another program, saved it since. Saved over, that save would be lost without a word.
+  if (!plik && stanPliku_)
+    if (const auto naDysku = StanPlikuNaDysku::Odczytaj(*cel); naDysku && *naDysku != *stanPliku_) {
+      if (!PYTANIE("Plik " + *cel + " zmienił się na dysku, odkąd zestawienie otwarto lub zapisano w tym oknie: "
+                   "zapisało go inne okno programu albo inny program. Zapisanie zestawienia w tym pliku zastąpiłoby "
+                   "tamte zmiany." + std::string(CRLF) + CRLF +
+                   "Czy zapisać zestawienie w innym pliku? Jeśli nie, zestawienie nie zostanie zapisane."))
+        return false;
+      return ZapiszJako(std::nullopt, cicho);
+    }
   // The copies carry what the set's own file carries, the link's description too; they are
   // written only once that file is: a save that failed leaves no copy of it anywhere.
   if (zestaw_->CzyJestZQ() && !zestaw_->lWczytanyZStarszychLat && zgodaZQ_ != ZgodaZQ::Odmowiona)
@@ -581,6 +610,8 @@ bool Serializator::zapytajPrzedZamknieciem(const std::string& pytanie) {
 void Serializator::zamknijBezPytania() {
   zamknijFormularze();
   plik_.reset();
+  blokada_.reset();
+  stanPliku_.reset();
   plikAutoZQ_.reset();
   dataModyfikacjiZQ_.reset();
   plikStarszegoZestawu_.reset();

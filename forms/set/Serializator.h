@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/set/BlokadaZestawu.h"
 #include "forms/set/SerializatorOtoczenie.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "lib/setfile/QVZestawFormularzy.h"
@@ -202,6 +203,10 @@ class Serializator {
     vivevodo::QVZestawFormularzy opis;
   };
   std::optional<OtwartyPrzezDowiazanie> przezDowiazanie_;
+  // Two windows on one file: the record that this window has the set's file open, and the file
+  // as this window last read or wrote it (a save over a file changed since asks first).
+  std::unique_ptr<BlokadaZestawu> blokada_;
+  std::optional<StanPlikuNaDysku> stanPliku_;
 };
 
 }  // namespace qv

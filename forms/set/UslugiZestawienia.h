@@ -33,6 +33,8 @@ class WydrukZestawienia : public ZadanieWydruku {
   // Starts the next sheet of the job; false when the printing library skips the page.
   virtual bool NastepnaStrona() = 0;
   virtual bool Zakoncz() = 0;
+  // Abandons the started job: nothing is printed, no file is written (the user stopped it).
+  virtual void Przerwij() = 0;
 };
 
 // The printing library (Drukarka) as far as printing the whole set uses it.

@@ -3,6 +3,7 @@
 # recently-used list. Their windows (the tree view, the file dialogs) are the program's (app/).
 find_package(LibXml2 REQUIRED)
 add_library(qv_serializator
+  ${CMAKE_CURRENT_LIST_DIR}/BlokadaZestawu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DrzewoFormularzy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OstatnieXbel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Serializator.cpp

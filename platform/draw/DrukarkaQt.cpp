@@ -4,7 +4,11 @@
 #include <QPageSize>
 #include <QIODevice>
 #include <QPdfWriter>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "platform/core/Pliki.h"
@@ -186,7 +190,24 @@ bool DrukarkaQt::rozpocznij() {
   }
   QPaintDevice* u = urzadzenie();
   if (u == nullptr) return false;  // the reason is in blad_
+  // Qt writes a file it prints to page by page under its very name: a job stopped or failed
+  // half-way would leave half a document there, over what the file held.
+  if (!pdf() && !drukarka_->plikWyjscia().isEmpty()) {
+    plikDrukarki_ = drukarka_->plikWyjscia().toStdString();
+    const std::filesystem::path cel(plikDrukarki_);
+    std::string wzor = (cel.parent_path() / ("." + cel.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(wzor.data());
+    if (fd < 0) {
+      blad_ = "Nie można zapisać pliku " + plikDrukarki_ + ": " + OpisBleduSystemu(errno);
+      plikDrukarki_.clear();
+      return false;
+    }
+    ::close(fd);
+    kopiaDrukarki_ = wzor;
+    drukarka_->ustawPlikWyjscia(QString::fromStdString(kopiaDrukarki_));
+  }
   if (!painter_.begin(u)) {
+    PrzywrocPlikDrukarki(false);
     blad_ = !pdf() ? "Nie można rozpocząć wydruku na drukarce " + drukarka_->nazwaDrukarki().toStdString()
                    : "Nie można zapisać pliku " + plikPdf_;
     return false;
@@ -229,6 +250,15 @@ bool DrukarkaQt::zakoncz() {
     if (drukarka_ == nullptr) return false;  // never begun: the reason is in blad_
     if (drukarka_->bladDrukarki()) ok = false;
     if (!ok && blad_.empty()) blad_ = "Drukarka " + drukarka_->nazwaDrukarki().toStdString() + " zgłosiła błąd";
+    const std::string plik = plikDrukarki_;
+    if (!kopiaDrukarki_.empty()) {
+      const bool zatwierdzony = ok && ::rename(kopiaDrukarki_.c_str(), plik.c_str()) == 0;
+      if (ok && !zatwierdzony) {
+        ok = false;
+        blad_ = "Nie można zapisać pliku " + plik + ": " + OpisBleduSystemu(errno);
+      }
+      PrzywrocPlikDrukarki(zatwierdzony);
+    }
     return ok;
   }
   pisarz_.reset();
@@ -256,10 +286,19 @@ bool DrukarkaQt::bladZapisuPdf() {
   return true;
 }
 
+void DrukarkaQt::PrzywrocPlikDrukarki(bool zatwierdzony) {
+  if (kopiaDrukarki_.empty()) return;
+  if (!zatwierdzony) ::unlink(kopiaDrukarki_.c_str());
+  if (drukarka_) drukarka_->ustawPlikWyjscia(QString::fromStdString(plikDrukarki_));
+  kopiaDrukarki_.clear();
+  plikDrukarki_.clear();
+}
+
 void DrukarkaQt::porzuc() {
   plotno_.reset();
   if (drukarka_ && painter_.isActive()) drukarka_->przerwij();
   if (painter_.isActive()) painter_.end();
+  PrzywrocPlikDrukarki(false);
   pisarz_.reset();
   plik_.reset();
   zapis_.reset();

@@ -95,6 +95,10 @@ class DrukarkaQt : public Drukarka {
   std::optional<QPageLayout::Orientation> nastepne_;            // of the sheets to come
   bool zacieniowanie_ = true;
   std::string blad_;
+  // A printer printing to a file (Qt's "print to file"): the file chosen, while the job writes
+  // its hidden copy beside it, made the file only when the whole document is written.
+  std::string plikDrukarki_, kopiaDrukarki_;
+  void PrzywrocPlikDrukarki(bool zatwierdz);
 };
 
 }  // namespace qv

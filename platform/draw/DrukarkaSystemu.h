@@ -37,6 +37,9 @@ class DrukarkaSystemu {
   // The printer reported an error or the job was aborted.
   virtual bool bladDrukarki() const = 0;
   virtual void przerwij() = 0;
+  // The file the printer prints to (Qt's "print to file"), empty for a printer.
+  virtual QString plikWyjscia() const = 0;
+  virtual void ustawPlikWyjscia(const QString& plik) = 0;
 };
 
 // A new printer (Qt's default printer, high resolution), or null with the reason, in Polish,

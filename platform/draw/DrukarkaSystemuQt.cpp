@@ -67,6 +67,8 @@ class DrukarkaSystemuQt final : public DrukarkaSystemu {
     return p_.printerState() == QPrinter::Error || p_.printerState() == QPrinter::Aborted;
   }
   void przerwij() override { p_.abort(); }
+  QString plikWyjscia() const override { return p_.outputFileName(); }
+  void ustawPlikWyjscia(const QString& plik) override { p_.setOutputFileName(plik); }
 
  private:
   QPrinter p_{QPrinter::HighResolution};

@@ -97,7 +97,7 @@ TEST(Program, WydrukPdfBezZestawuKonczySieBledem) {
   };
   // Without its destination (none after it, or an empty variable of a script) or its set, -pdf
   // is still the unattended print: refused with the usage, never the window.
-  const std::string uzycie = " Użycie: qv2025 [-d] -pdf plik-pdf plik-zestawu.";
+  const std::string uzycie = " Użycie: qv2025 [-d] [-f folder-firmy] -pdf plik-pdf plik-zestawu.";
   for (const auto& [arg, kod, przyczyna] :
        {Przypadek{{"-pdf", t / "x.pdf"}, 2, "(nie podano pliku zestawu)." + uzycie},
         Przypadek{{"-pdf", t / "x.pdf", t / "nie-ma.pit"}, 2,
@@ -130,10 +130,62 @@ TEST(Program, PomocWypisujeUzycieINicNieZapisuje) {
   auto w = uruchom({"--help"}, nullptr, std::nullopt, QV2025_PLIK, {}, "/dev/null");
   EXPECT_EQ(w.kod, 0) << w.wyjscie;
   EXPECT_EQ(w.wyjscie.rfind("Użycie: qv2025 ", 0), 0u) << w.wyjscie;
-  EXPECT_NE(w.wyjscie.find("\n       qv2025 [-d] -pdf plik-pdf plik-zestawu\n"), std::string::npos) << w.wyjscie;
+  EXPECT_NE(w.wyjscie.find("\n       qv2025 [-d] [-f folder-firmy] -pdf plik-pdf plik-zestawu\n"), std::string::npos) << w.wyjscie;
   EXPECT_EQ(uruchom({"--help"}, nullptr, std::nullopt, QV2025_PLIK, {}, "&1").wyjscie, w.wyjscie);
   EXPECT_FALSE(std::filesystem::exists(t.sciezka / "data"));
   EXPECT_FALSE(std::filesystem::exists(t.sciezka / "cfg"));
+}
+
+// What the program does not understand, as a script gives it: with a display at hand (the window
+// would open and register the program) or under -pdf, the status is 2 with one line on the
+// standard error stream, the reason and the line of usage; no window, no set read, nothing
+// written: no PDF, no desktop entry, no settings.
+TEST(Program, ZlyWierszPolecenKonczySieUzyciemINicNieZapisuje) {
+  TymczasowyKatalog t;
+  const std::string zestaw = t / "a.pit";
+  std::filesystem::copy_file(QV_PRZYKLAD, zestaw);
+  std::filesystem::create_directory(t.sciezka / "d");
+  const std::string pdf = t / "out.pdf", wPodfolderze = t / "d/out.pdf";
+  const std::string okno = " Użycie: qv2025 [-d] [-f folder-firmy] [-zquid uid [-zqwimie imię] [-zqwnazwisko nazwisko] "
+                           "[-zqwnip nip] [-zqwpesel pesel]] [[folder] plik-zestawu]\n";
+  const std::string druk = " Użycie: qv2025 [-d] [-f folder-firmy] -pdf plik-pdf plik-zestawu\n";
+  struct Przypadek {
+    std::vector<std::string> arg;
+    std::string linia;
+  };
+  for (const auto& [arg, linia] : std::vector<Przypadek>{
+           {{"-PDF", pdf, zestaw}, "nieznana opcja „-PDF”." + okno},
+           {{"--pdf", pdf, zestaw}, "nieznana opcja „--pdf”." + okno},
+           {{"-x"}, "nieznana opcja „-x”." + okno},
+           {{"-x", zestaw}, "nieznana opcja „-x”." + okno},
+           {{"-pdf", pdf, "-x", zestaw}, "nieznana opcja „-x”." + druk},
+           {{"-pdf", pdf, zestaw, zestaw}, "za dużo argumentów (" + zestaw + " " + zestaw +
+                                               "): z -pdf podaje się jeden plik zestawu." + druk},
+           {{"-pdf", "out.pdf", t / "d", zestaw}, "za dużo argumentów (" + (t / "d") + " " + zestaw +
+                                                      "): z -pdf podaje się jeden plik zestawu." + druk},
+           {{zestaw, zestaw, zestaw}, "za dużo argumentów (" + zestaw + " " + zestaw + " " + zestaw +
+                                          "): podaje się jeden plik zestawu, przed nim można podać folder programu." +
+                                          okno},
+           {{zestaw, zestaw}, "folder programu „" + zestaw + "” nie istnieje lub nie jest folderem." + okno},
+       }) {
+    SCOPED_TRACE(::testing::PrintToString(arg));
+    auto w = uruchom(arg);
+    EXPECT_EQ(w.kod, 2);
+    EXPECT_EQ(w.wyjscie, "Yearender 2025: " + linia);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_FALSE(std::filesystem::exists(wPodfolderze));
+    EXPECT_FALSE(std::filesystem::exists(t.sciezka / "data"));
+    EXPECT_FALSE(std::filesystem::exists(t.sciezka / "cfg"));
+  }
+  // "-h" is "--help".
+  auto h = uruchom({"-h"}, nullptr, std::nullopt, QV2025_PLIK, {}, "/dev/null");
+  EXPECT_EQ(h.kod, 0);
+  EXPECT_EQ(h.wyjscie, uruchom({"--help"}, nullptr, std::nullopt, QV2025_PLIK, {}, "/dev/null").wyjscie);
+  // The two ways the synopsis shows still start: the set file alone under -pdf, and a folder
+  // with its set file for the window (which closes itself on the offscreen platform).
+  EXPECT_EQ(uruchom({"-pdf", pdf, zestaw}).kod, 0);
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(uruchom({t / "d", zestaw}).kod, 0);
 }
 
 // The unattended print as its callers see it: the exit status and the reason on the standard

@@ -10,26 +10,54 @@ TEST(WierszPolecen, ArgumentyGoleIParaKatalogPlik) {
     A arg;
     std::string cFile;
     std::optional<std::string> katalog;
+    std::string blad;  // the start of the refusal, "" when taken
   };
+  const std::string zaDuzo = "za dużo argumentów (";
   const P przypadki[] = {
-      {{}, "", std::nullopt},
-      {{"a.pit"}, "a.pit", std::nullopt},
-      {{"/opt/qv/", "a.pit"}, "a.pit", "/opt/qv/"},
+      {{}, "", std::nullopt, ""},
+      {{"a.pit"}, "a.pit", std::nullopt, ""},
+      {{"/opt/qv/", "a.pit"}, "a.pit", "/opt/qv/", ""},
       // The pairing looks only at the count: a.pit becomes the folder, -d the set file.
-      {{"a.pit", "-d"}, "-d", "a.pit"},
-      // Of several bare arguments the last one not taken as a folder wins.
-      {{"a.pit", "b.pit", "c.pit"}, "c.pit", "b.pit"},
-      {{"a.pit", "b.pit", "c.pit", "d.pit"}, "d.pit", "c.pit"},
-      // An unknown option is a bare argument; names are case-sensitive.
-      {{"-x"}, "-x", std::nullopt},
-      {{"-PDF", "b.pit", "-q"}, "-q", "b.pit"},
-      {{"-d", "a.pit"}, "a.pit", std::nullopt},
+      {{"a.pit", "-d"}, "-d", "a.pit", ""},
+      {{"-d", "a.pit"}, "a.pit", std::nullopt, ""},
+      // More than one set file (with its folder) is refused, the pair counted as read.
+      {{"a.pit", "b.pit", "c.pit"}, "c.pit", "b.pit", zaDuzo + "a.pit b.pit c.pit): podaje się jeden plik zestawu"},
+      {{"a.pit", "-d", "b.pit"}, "b.pit", std::nullopt, zaDuzo + "a.pit b.pit)"},
+      // The unattended print takes its set file alone.
+      {{"-pdf", "o.pdf", "a.pit", "b.pit"}, "b.pit", "a.pit", zaDuzo + "a.pit b.pit): z -pdf podaje się jeden plik zestawu."},
+      {{"-pdf", "o.pdf", "d", "a.pit"}, "a.pit", "d", zaDuzo + "d a.pit): z -pdf"},
+      {{"a.pit", "-pdf", "o.pdf"}, "a.pit", std::nullopt, ""},
+      // Anything else starting with a dash is an option the program does not know (names are
+      // case-sensitive), the first one named; the pairing still looks at the count alone.
+      {{"-x"}, "", std::nullopt, "nieznana opcja „-x”."},
+      {{"-PDF", "b.pit", "-q"}, "-q", "b.pit", "nieznana opcja „-PDF”."},
+      {{"--pdf", "o.pdf", "a.pit"}, "a.pit", "o.pdf", "nieznana opcja „--pdf”."},
+      {{"a.pit", "-x", "b.pit"}, "b.pit", std::nullopt, "nieznana opcja „-x”."},
+      {{"-"}, "", std::nullopt, "nieznana opcja „-”."},
   };
   for (const auto& p : przypadki) {
     auto w = CzytajWierszPolecen(p.arg);
-    EXPECT_EQ(w.cFile, p.cFile) << ::testing::PrintToString(p.arg);
-    EXPECT_EQ(w.katalogProgramu, p.katalog) << ::testing::PrintToString(p.arg);
+    SCOPED_TRACE(::testing::PrintToString(p.arg));
+    EXPECT_EQ(w.cFile, p.cFile);
+    EXPECT_EQ(w.katalogProgramu, p.katalog);
+    if (p.blad.empty())
+      EXPECT_EQ(w.blad, "");
+    else
+      EXPECT_EQ(w.blad.rfind(p.blad, 0), 0u) << w.blad;
   }
+  EXPECT_TRUE(CzytajWierszPolecen({"-h"}).pomoc);
+  EXPECT_TRUE(CzytajWierszPolecen({"--help"}).pomoc);
+}
+
+// The program works in the folder of a pair: one that is not there, or a set file named before
+// another, is refused before anything changes.
+TEST(WierszPolecen, FolderParyMusiBycFolderem) {
+  const std::string folder = ::testing::TempDir();
+  EXPECT_EQ(ZlyWierszPolecen(CzytajWierszPolecen({folder, "a.pit"})), "");
+  EXPECT_EQ(ZlyWierszPolecen(CzytajWierszPolecen({QV_TEST_DATA "/../../examples/pit37-jedna-osoba.pit", "b.pit"})),
+            "folder programu „" QV_TEST_DATA "/../../examples/pit37-jedna-osoba.pit” nie istnieje lub nie jest folderem.");
+  EXPECT_EQ(ZlyWierszPolecen(CzytajWierszPolecen({"/nie/ma/takiego", "a.pit"})).rfind("folder programu", 0), 0u);
+  EXPECT_EQ(ZlyWierszPolecen(CzytajWierszPolecen({"-x"})), "nieznana opcja „-x”.");
 }
 
 TEST(WierszPolecen, OpcjeZWartosciaBioraNastepnyArgumentCokolwiekTo) {

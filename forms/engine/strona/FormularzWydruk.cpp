@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
+#include "platform/ui/PostepPracy.h"
 
 namespace qv {
 
@@ -217,6 +219,10 @@ bool FormularzWydruk::DrukujStronyFormularza() {
       drukarka_.orientacjaArkuszy(orientacja);
       orientacja_ = orientacja;
     }
+    if (postep_ && !postep_->Krok(i - 1, ile, "Drukowanie: strona " + std::to_string(i) + " z " + std::to_string(ile))) {
+      przerwany_ = true;
+      return false;
+    }
     if (!NastepnaStrona()) continue;
     if (f == nullptr) continue;
     // The sheet in hand, as the device started it: a sheet it could not turn takes the page
@@ -318,7 +324,19 @@ bool FormularzWydruk::Zakoncz() {
 
 bool FormularzWydruk::Drukuj(bool pomijajDrukarke) {
   if (!Rozpocznij(pomijajDrukarke)) return false;
-  const bool strony = DrukujStronyFormularza();
+  // The form's pages done of all, with "Anuluj": a job stopped is abandoned whole.
+  std::unique_ptr<PostepPracy> postep = ROZPOCZNIJPOSTEP("Drukowanie formularza");
+  postep_ = postep.get();
+  przerwany_ = false;
+  bool strony = DrukujStronyFormularza();
+  if (!przerwany_ && !postep->Krok(1, 1, "Drukowanie: koniec")) przerwany_ = true;
+  postep_ = nullptr;
+  postep.reset();
+  if (przerwany_) {
+    Porzuc();
+    POWIADOMIENIE("Wydruk formularza przerwano. Nic nie wysłano do drukarki ani nie zapisano do pliku.");
+    return false;
+  }
   const bool koniec = Zakoncz();
   return strony && koniec;
 }

@@ -19,6 +19,7 @@ namespace qv {
 
 class Formularz;
 class Plotno;
+class PostepPracy;
 
 class FormularzWydruk : public ZadanieWydruku {
  public:
@@ -43,6 +44,10 @@ class FormularzWydruk : public ZadanieWydruku {
   // Ends the job. True only when the document was printed or written with at least one page;
   // a job with no page printed is abandoned. A device failure gets the failure notice.
   bool Zakoncz();
+  // Abandons the open job (the user stopped it): nothing printed, no file written.
+  void Przerwij() {
+    if (otwarte_) Porzuc();
+  }
   // The shown form as one job: true only when every step succeeded.
   bool Drukuj(bool pomijajDrukarke = false);
 
@@ -76,6 +81,9 @@ class FormularzWydruk : public ZadanieWydruku {
   bool otwarte_ = false;
   bool bladUrzadzenia_ = false;
   bool ostatniFormularz_ = false;
+  // The progress of the shown form's own job (Drukuj), page by page; none in the whole set's.
+  PostepPracy* postep_ = nullptr;
+  bool przerwany_ = false;
   // The orientation asked of the sheets to come: a landscape page gets a landscape sheet.
   int orientacja_ = 1;
 };

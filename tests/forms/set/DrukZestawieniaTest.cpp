@@ -43,6 +43,7 @@ class WydrukTestowy : public WydrukZestawienia {
     d_.wpisy.push_back("Zakoncz");
     return true;
   }
+  void Przerwij() override { d_.wpisy.push_back("Przerwij"); }
 
  private:
   Dziennik& d_;

@@ -159,5 +159,31 @@ TEST_F(DrukarkaQtTest, ZakresStronIKolorDrukarki) {
   EXPECT_TRUE(fs::exists(katalog / "druk.pdf"));
 }
 
+// Printed to a file through the printer (Qt's "print to file"): the file is written whole or
+// not at all. A job abandoned half-way (the user stopped it) leaves what the file held and no
+// copy beside it; a job ended replaces it.
+TEST_F(DrukarkaQtTest, DrukDoPlikuPrzerwanyZostawiaPlikJakByl) {
+  const fs::path plik = katalog / "druk.pdf";
+  {
+    std::ofstream(plik) << "poprzedni";
+  }
+  DrukarkaQt d;
+  QPrinter& p = *d.drukarka();
+  p.setOutputFormat(QPrinter::PdfFormat);
+  p.setOutputFileName(QString::fromStdString(plik.string()));
+  ASSERT_TRUE(d.rozpocznij());
+  d.przestrzen().linia({0, 0}, {1000, 1000});
+  ASSERT_TRUE(d.nowaStrona());
+  d.porzuc();
+  EXPECT_EQ(Zawartosc(plik), "poprzedni");
+  EXPECT_EQ(std::distance(fs::directory_iterator(katalog), fs::directory_iterator()), 1);
+  EXPECT_EQ(p.outputFileName().toStdString(), plik.string());
+
+  ASSERT_TRUE(d.rozpocznij());
+  EXPECT_TRUE(d.zakoncz());
+  EXPECT_EQ(Zawartosc(plik).rfind("%PDF", 0), 0u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(katalog), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace qv

@@ -3,6 +3,7 @@
 
 #include "Pomocnicze.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "platform/ui/PostepPracy.h"
 
 namespace qv::test {
 namespace {
@@ -54,6 +55,31 @@ TEST_F(FormularzWydrukTest, JedenFormularzJednoZadanie) {
   EXPECT_TRUE(komunikaty_->wpisy().empty());
   // The drawing area: the printable area from 0, less 60 both ways for a width over 2050.
   EXPECT_EQ(job.PoleWydruku(), (Drukarka::Pole{2100, 2970, 0, 0, 2040, 2910}));
+}
+
+// The form's job shows its pages done of all; stopped there (its "Anuluj"), the job is abandoned
+// whole: nothing ends it as printed, and the user is told so once.
+TEST_F(FormularzWydrukTest, PrzerwanyPostepPorzucaZadanie) {
+  struct Zatrzymaj : PostepPracy {
+    explicit Zatrzymaj(std::vector<std::string>& k) : kroki(k) {}
+    bool Krok(int zrobione, int wszystkie, std::string_view opis) override {
+      kroki.push_back(std::to_string(zrobione) + "/" + std::to_string(wszystkie) + " " + std::string(opis));
+      return zrobione < 1;
+    }
+    std::vector<std::string>& kroki;
+  };
+  std::vector<std::string> kroki;
+  UstawPostepPracy([&kroki](std::string_view) { return std::make_unique<Zatrzymaj>(kroki); });
+  Otworz(3);
+  FormularzWydruk job(d);
+  EXPECT_FALSE(job.Drukuj(true));
+  UstawPostepPracy({});
+  EXPECT_EQ(kroki, (std::vector<std::string>{"0/3 Drukowanie: strona 1 z 3", "1/3 Drukowanie: strona 2 z 3"}));
+  EXPECT_EQ(d.log, (std::vector<std::string>{"nazwa [Kowalski 2025]", "rozpocznij", "porzuc"}));
+  EXPECT_FALSE(STAN().WTrakcieDrukowania());
+  ASSERT_EQ(komunikaty_->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty_->wpisy()[0].tekst,
+            "Wydruk formularza przerwano. Nic nie wysłano do drukarki ani nie zapisano do pliku.");
 }
 
 // A landscape page (2950 x 2100) asks for a landscape sheet within the same job, and the page
