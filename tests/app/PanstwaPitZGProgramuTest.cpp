@@ -28,16 +28,6 @@
 namespace qv {
 namespace {
 
-Serializator& SerializatorProgramu() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
-
-std::pair<int, std::string> DrukujBezObslugi(const std::string& pdf) {
-  std::ostringstream bledy;
-  std::streambuf* poprzedni = std::cerr.rdbuf(bledy.rdbuf());
-  const int kod = DrukujDoPDF(Stan(), CzytajWierszPolecen({"-pdf", pdf}));
-  std::cerr.rdbuf(poprzedni);
-  return {kod, bledy.str()};
-}
-
 // One return's PIT/ZG copies as the table below gives them: the state as written in position
 // 6, the revenue of the return's income row, and the tax paid there.
 struct KopiaZG {

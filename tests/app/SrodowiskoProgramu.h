@@ -5,14 +5,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "AplikacjaTestowa.h"
 #include "app/Okno.h"
 #include "app/Polaczenia.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
+#include "app/Start.h"
+#include "app/WierszPolecen.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -71,5 +76,19 @@ inline void DaneOsobyZNIP(FormularzZestawienie& z) {
                         "MAZOWIECKIE", "Warszawa", "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
 }
 
+// The program's own controller of the open set.
+inline Serializator& SerializatorProgramu() {
+  return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+}
+
+// The unattended print of the open set into `pdf`, as the program's start runs it: its exit
+// status and what it wrote on the standard error stream.
+inline std::pair<int, std::string> DrukujBezObslugi(const std::string& pdf) {
+  std::ostringstream bledy;
+  std::streambuf* poprzedni = std::cerr.rdbuf(bledy.rdbuf());
+  const int kod = DrukujDoPDF(Stan(), CzytajWierszPolecen({"-pdf", pdf}));
+  std::cerr.rdbuf(poprzedni);
+  return {kod, bledy.str()};
+}
 
 }  // namespace qv

@@ -25,16 +25,6 @@
 namespace qv {
 namespace {
 
-Serializator& SerializatorProgramu() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
-
-std::pair<int, std::string> DrukujBezObslugi(const std::string& pdf) {
-  std::ostringstream bledy;
-  std::streambuf* poprzedni = std::cerr.rdbuf(bledy.rdbuf());
-  const int kod = DrukujDoPDF(Stan(), CzytajWierszPolecen({"-pdf", pdf}));
-  std::cerr.rdbuf(poprzedni);
-  return {kod, bledy.str()};
-}
-
 std::size_t Wystapienia(const std::string& tekst, const std::string& co) {
   std::size_t n = 0;
   for (std::size_t i = tekst.find(co); i != std::string::npos; i = tekst.find(co, i + co.size())) ++n;

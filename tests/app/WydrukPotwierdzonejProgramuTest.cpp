@@ -40,8 +40,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Serializator& SerializatorProgramu() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
-
 std::string Komunikaty(const KomunikatyNagrywane& k) {
   std::string t;
   for (const auto& w : k.wpisy()) t += w.tekst + "\n---\n";

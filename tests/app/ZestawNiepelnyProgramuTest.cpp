@@ -28,8 +28,6 @@
 namespace qv {
 namespace {
 
-Serializator& SerializatorProgramu() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
-
 // The program's window connected as the program connects it, and in it a new set of one
 // person with the returns `sklad` flags; null where the set makes no forms.
 std::shared_ptr<FormularzZestawienie> ZestawWOknie(Okno& okno, const std::function<void(FormularzZestawienie&)>& sklad) {
@@ -37,16 +35,6 @@ std::shared_ptr<FormularzZestawienie> ZestawWOknie(Okno& okno, const std::functi
   sklad(*z);
   DaneOsobyZNIP(*z);
   return z->StworzFormularze() ? z : nullptr;
-}
-
-// The unattended print of the open set into `pdf`, as the program's start runs it: its exit
-// status and what it wrote on the standard error stream.
-std::pair<int, std::string> DrukujBezObslugi(const std::string& pdf) {
-  std::ostringstream bledy;
-  std::streambuf* poprzedni = std::cerr.rdbuf(bledy.rdbuf());
-  const int kod = DrukujDoPDF(Stan(), CzytajWierszPolecen({"-pdf", pdf}));
-  std::cerr.rdbuf(poprzedni);
-  return {kod, bledy.str()};
 }
 
 // A return whose window does not open takes no page: the PDF is written with the rest, and the
