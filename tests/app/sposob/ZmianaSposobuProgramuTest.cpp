@@ -1614,6 +1614,12 @@ TEST_F(ZmianaSposobuProgramu, OdlaczeniePitONazywaUtraconaUlge) {
   }
 }
 
+// A saved set's text without the second its save stamps on the descriptor: what a refused change
+// must leave as it was.
+std::string BezChwiliZapisu(std::string t) {
+  return std::regex_replace(t, std::regex("\"dataModyfikacji\":\"[^\"]*\""), "\"dataModyfikacji\":\"\"");
+}
+
 // A set whose joint return was filed (its sending record sent, whose reference number the
 // return then holds): the wizard does not change the mode, says why and that a filed return
 // changes by "Korekta", and leaves the file as it was. The number is the sending record's: one
@@ -1638,11 +1644,7 @@ class ZmianaSposobuZlozonego : public ZmianaSposobuProgramu {
 };
 
 TEST_F(ZmianaSposobuZlozonego, NieZmieniaIMowiDlaczego) {
-  // The save stamps the descriptor with its second: the set is what stays as it was.
-  const auto bezChwiliZapisu = [](std::string t) {
-    return std::regex_replace(t, std::regex("\"dataModyfikacji\":\"[^\"]*\""), "\"dataModyfikacji\":\"\"");
-  };
-  const std::string przed = bezChwiliZapisu(tresc(plik));
+  const std::string przed = BezChwiliZapisu(tresc(plik));
   std::vector<std::string> linie;
   bool przeszedl = false;
   QTimer::singleShot(0, [&] {
@@ -1665,7 +1667,7 @@ TEST_F(ZmianaSposobuZlozonego, NieZmieniaIMowiDlaczego) {
     EXPECT_TRUE(maLinieListy(linie, l)) << l << ::testing::PrintToString(linie);
   EXPECT_EQ(z().nSklada(), 2);
   EXPECT_TRUE(ser().Zapisz(plik, true));
-  EXPECT_EQ(bezChwiliZapisu(tresc(plik)), przed);
+  EXPECT_EQ(BezChwiliZapisu(tresc(plik)), przed);
 }
 
 // One person's set that kept, from filing separately, a PIT-37 and a PIT-36 of hers: made joint
@@ -1683,11 +1685,8 @@ class ZmianaSposobuZDwomaJejZeznaniami : public ZmianaSposobuProgramu {
 };
 
 TEST_F(ZmianaSposobuZDwomaJejZeznaniami, WspolnieNieZmieniaIMowiDlaczego) {
-  const auto bezChwiliZapisu = [](std::string t) {
-    return std::regex_replace(t, std::regex("\"dataModyfikacji\":\"[^\"]*\""), "\"dataModyfikacji\":\"\"");
-  };
   ASSERT_EQ(z().nSklada(), 1);
-  const std::string przed = bezChwiliZapisu(tresc(plik));
+  const std::string przed = BezChwiliZapisu(tresc(plik));
   std::vector<std::string> linie;
   bool przeszedl = false;
   QTimer::singleShot(0, [&] {
@@ -1713,7 +1712,7 @@ TEST_F(ZmianaSposobuZDwomaJejZeznaniami, WspolnieNieZmieniaIMowiDlaczego) {
     EXPECT_TRUE(maLinieListy(linie, l)) << l << ::testing::PrintToString(linie);
   EXPECT_EQ(z().nSklada(), 1);
   EXPECT_TRUE(ser().Zapisz(plik, true));
-  EXPECT_EQ(bezChwiliZapisu(tresc(plik)), przed);
+  EXPECT_EQ(BezChwiliZapisu(tresc(plik)), przed);
 }
 
 // Spouses filing separately whose set holds no return of hers (she files hers elsewhere): made
