@@ -298,6 +298,14 @@ TEST(OknoFormularzaProgramu, WklejonaKwotaZOdstepamiCalaWPoluWydrukuIPliku) {
       {"12 34", "",
        "Wklejony tekst \u201e12 34\u201d nie jest kwotą: wklej same cyfry (w grupach po trzy można je oddzielić "
        "spacjami), a ułamek po przecinku; nie wklejono go, pole zostało puste."},
+      // The field's own rule, as typing holds it: no minus, no more whole digits than the
+      // e-declaration carries. Never kept, computed or saved.
+      {"-12 345", "",
+       "Wklejony tekst \u201e-12 345\u201d nie mieści się w polu: kwota nie może być ujemna; nie wklejono go, pole "
+       "zostało puste."},
+      {"123 456 789 012 345 678 901", "",
+       "Wklejony tekst \u201e123 456 789 012 345 678 901\u201d nie mieści się w polu: kwota może mieć najwyżej 14 cyfr "
+       "przed przecinkiem; nie wklejono go, pole zostało puste."},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.wklejony);
@@ -346,6 +354,124 @@ TEST(OknoFormularzaProgramu, WklejonaKwotaZOdstepamiCalaWPoluWydrukuIPliku) {
     OKNO().SchowekCzytaj = schowek;
     Stan().GOkno = nullptr;
   }
+}
+
+// From the first page of the form on screen to field `pole` of page `nr`, by the keyboard.
+void DoPola(QWidget& okno, int nr, int pole) {
+  auto& o = OKNO();
+  ASSERT_TRUE(o.ZFormularz);
+  for (int i = 0; i < 12 && o.ZFormularz->wybrana() < nr; ++i) nacisnij(okno, Qt::Key_PageDown);
+  ASSERT_EQ(o.ZFormularz->wybrana(), nr);
+  for (int i = 0; i < 200 && strona(nr).aktPole != pole && o.ZFormularz->wybrana() == nr; ++i)
+    nacisnij(okno, Qt::Key_Tab);
+  ASSERT_EQ(strona(nr).aktPole, pole);
+}
+
+void Wklej(QWidget& okno, const std::string& wklejany) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(wklejany));
+  if (QGuiApplication::clipboard()->text().toStdString() != wklejany)
+    OKNO().SchowekCzytaj = [wklejany] { return wklejany; };  // a platform without a clipboard
+  nacisnij(okno, Qt::Key_V, Qt::ControlModifier);
+}
+
+// An amount of 21 digits typed into PIT-37's position 52 over the 50 000 it holds, and the set
+// saved with Ctrl+S while the field is still being typed into, left (refused) or not: the save
+// hands over only what the field's rule takes. The refused text is named with what the field
+// then holds; the file, and the set opened from it, hold 50 000 and its tax.
+TEST(OknoFormularzaProgramu, WpisanaKwotaPozaRegulaNieZapisana) {
+  for (const bool opuszczone : {false, true}) {
+    SCOPED_TRACE(opuszczone);
+    ProgramZPetla program;
+    const std::string plik = program.katalog / "nowak.pit";
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_NO_FATAL_FAILURE(Pit37Z52WTrakcieWpisywania(okno, plik));
+    nacisnij(okno, Qt::Key_Tab);
+    nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(strona(2).aktPole, 19);
+    nacisnij(okno, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(celKlawisza(okno), "123456789012345678901");
+    QApplication::processEvents();
+    ASSERT_EQ(strona(2).Pole(19)->tresc, "123456789012345678901");
+    program.komunikaty->wyczysc();
+    if (opuszczone) {
+      nacisnij(okno, Qt::Key_Tab);
+      ASSERT_EQ(program.komunikaty->wpisy().size(), 1u);
+      EXPECT_EQ(program.komunikaty->wpisy()[0].tekst,
+                "Wartość nieprawidłowa.\r\n\r\nKwota może mieć najwyżej 14 cyfr przed przecinkiem.");
+      EXPECT_EQ(strona(2).aktPole, 19);
+      program.komunikaty->wyczysc();
+    }
+    nacisnij(okno, Qt::Key_S, Qt::ControlModifier);
+    std::vector<std::string> komunikaty;
+    for (const auto& w : program.komunikaty->wpisy()) komunikaty.push_back(w.tekst);
+    ASSERT_FALSE(komunikaty.empty());
+    EXPECT_EQ(komunikaty[0],
+              "Wpisany tekst \u201e123456789012345678901\u201d (PIT-37, pozycja 52) nie mieści się w polu: kwota może "
+              "mieć najwyżej 14 cyfr przed przecinkiem; nie przyjęto go, w polu zostało \u201e50000.00\u201d.");
+    EXPECT_EQ(strona(2).Pole(19)->tresc, "50000.00");
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    EXPECT_EQ(dane->W(52), Liczba(50000));
+    EXPECT_EQ(dane->W(141), Liczba(2400));
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    program.komunikaty->wyczysc();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    EXPECT_EQ(dane->W(52), Liczba(50000));
+    EXPECT_EQ(dane->W(141), Liczba(2400));
+    for (const auto& w : program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+// A paste where the page takes no paste is said, never dropped unseen: PIT-37's social
+// contributions (position 126), which its summing sheet fills (the extra sheets on), say where
+// the amount goes, and keep what they hold; the saved set holds the same.
+TEST(OknoFormularzaProgramu, WklejenieDoPolaArkuszaNazwane) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
+  Okno okno(QSize(1000, 700));
+  ASSERT_TRUE(PokazOknoProgramu(okno));
+  ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) {
+    z.lPit37[1] = true;
+    z.lDodatkoweSumatory = true;
+  });
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  FormularzDane* dane = STAN().oAktywnyFormularzDane();
+  ASSERT_NE(dane, nullptr);
+  const FormularzDanePole* naStronie = nullptr;
+  for (int s = 1; s <= dane->PoleLiczbaSub(126) && !naStronie; ++s)
+    if (const FormularzDanePole* w = dane->Wpis(126, s); w->nSumator == kPoleStrony) naStronie = w;
+  ASSERT_NE(naStronie, nullptr);
+  ASSERT_NO_FATAL_FAILURE(DoPola(okno, naStronie->nStrona, naStronie->nPole));
+  const CPole& pole = *strona(naStronie->nStrona).Pole(naStronie->nPole);
+  ASSERT_GT(pole.sumator, 0);
+  ASSERT_FALSE(pole.blokujSumator);
+  const std::string przed = pole.tresc;
+  program.komunikaty->wyczysc();
+  const auto schowek = OKNO().SchowekCzytaj;
+  Wklej(okno, "5 000,00");
+  OKNO().SchowekCzytaj = schowek;
+  std::vector<std::string> komunikaty;
+  for (const auto& w : program.komunikaty->wpisy()) komunikaty.push_back(w.tekst);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{
+                            "Wklejony tekst \u201e5 000,00\u201d nie trafia do tego pola, bo kwotę tej pozycji wpisuje "
+                            "się w arkuszu sumującym: otwiera go Enter lub dwukrotne kliknięcie; nie wklejono go, " +
+                            (przed.empty() || WartoscLiczbowa(przed).zero()
+                                 ? std::string("pole zostało puste")
+                                 : "w polu zostało \u201e" + przed + "\u201d") +
+                            "."});
+  EXPECT_EQ(pole.tresc, przed);
+  EXPECT_TRUE(dane->W(126).zero());
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  EXPECT_TRUE(STAN().oAktywnyFormularzDane()->W(126).zero());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
 }
 
 // PIT-36 in the program's window: an amount typed with the keyboard on page 3 (the taxpayer's

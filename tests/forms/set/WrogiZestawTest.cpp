@@ -18,6 +18,8 @@
 #include "forms/ModulyProgramu.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/GranicaKwoty.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
@@ -199,6 +201,53 @@ TEST_F(WrogiZestaw, UszkodzonaKwotaZglaszanaIPusta) {
     // Only that entry: the others read as written.
     EXPECT_EQ(fd->Pole(p.inna), p.innaTekst);
   }
+}
+
+// A minus where the page takes none, on every main return: in each sample, the return's first
+// amount the user types into that holds no sign, written negative, is refused as the page
+// refuses it typed or pasted, named, and not read. The rule is each field's own, found from the
+// page that shows it, not a list of positions.
+TEST_F(WrogiZestaw, MinusBezZnakuNaKazdymZeznaniu) {
+  const std::set<std::string> zeznania = {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39"};
+  std::set<std::string> sprawdzone;
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_PRZYKLADOW)) {
+    const std::string przyklad = plik.path().filename().string();
+    const Otwarcie czyste = Otworz(przyklad, [](Tablica&) {});
+    ASSERT_TRUE(czyste.otwarty) << przyklad;
+    std::set<std::string> wPrzykladzie;
+    for (const auto& fd : czyste.z->aFormularzDane) {
+      // The first record of its code, as the file's entry is found (Wpis).
+      if (!wPrzykladzie.insert(fd->cFormularz).second) continue;
+      if (!zeznania.contains(fd->cFormularz) || sprawdzone.contains(fd->cFormularz)) continue;
+      const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
+      ASSERT_TRUE(m && m->Kwoty) << fd->cFormularz;
+      const std::shared_ptr<const RegulyKwot> reguly = m->Kwoty(czyste.z->nSklada());
+      int pozycja = 0, sub = 0;
+      std::string kwota;
+      fd->DlaKazdegoPolaStrony([&](int p, int q, FormularzDanePole& w) {
+        const RegulaKwoty* r = reguly->Znajdz(w.nStrona, w.nPole);
+        if (pozycja || !r || !r->edytowalne || r->zeZnakiem || !(WartoscLiczbowa(w.cZawartosc) > Liczba())) return;
+        pozycja = p, sub = q, kwota = w.cZawartosc;
+      });
+      if (!pozycja) continue;
+      SCOPED_TRACE(przyklad + " " + fd->cFormularz + " " + std::to_string(pozycja));
+      const Otwarcie o = Otworz(przyklad, [&](Tablica& t) { t[Wpis(t, fd->cFormularz, pozycja, sub)] = Wartosc("-" + kwota); });
+      ASSERT_TRUE(o.otwarty) << o.komunikaty;
+      EXPECT_NE(o.komunikaty.find(", pozycja " + std::to_string(pozycja)), std::string::npos) << o.komunikaty;
+      EXPECT_NE(o.komunikaty.find(": \u201e-" + kwota + "\u201d nie mieści się w polu: kwota nie może być ujemna; pole "
+                                  "pozostawiono puste"),
+                std::string::npos)
+          << o.komunikaty;
+      const FormularzDane* odczytany = o.z->ZnajdzFormularz(fd->nSklada, fd->cFormularz);
+      ASSERT_TRUE(odczytany);
+      // Empty, or what the return computes there again from its attachments (PIT-36L's
+      // revenue from its PIT/B): never the minus.
+      EXPECT_TRUE(odczytany->Pole(pozycja, sub).empty() || odczytany->Pole(pozycja, sub) == kwota)
+          << odczytany->Pole(pozycja, sub);
+      sprawdzone.insert(fd->cFormularz);
+    }
+  }
+  EXPECT_EQ(sprawdzone, zeznania);
 }
 
 // A control character inside an amount is not dropped so that the rest reads as another
