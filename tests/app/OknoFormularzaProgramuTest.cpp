@@ -2416,6 +2416,105 @@ void wpiszWSiatce(OknoKreatora& k, int kolumna, const char* tekst) {
   t->item(0, kolumna)->setText(QString::fromUtf8(tekst));
 }
 
+// A slip's amount the form's field would refuse is refused in the wizard's window as well, with
+// the text, the reason and what the field holds: "-12 345" as the revenue of the slip taken from
+// the couple's PIT-37 leaves its 64 800,00, the run changes nothing, and the saved slip and
+// return hold 64 800,00. Both persons' PESEL cell of the children wizard takes a longer number
+// whole or not at all: twelve digits are refused, said, and the child keeps its PESEL.
+TEST(OknoFormularzaProgramu, PoleKreatoraOdrzucaJakPoleFormularza) {
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  const std::vector<std::string> przed = kwotyZatrudnienia(para.pit37());
+  ASSERT_EQ(przed[0], "64800.00");
+  bool przeszedl = false;
+  std::string wPolu;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
+    dalej(*k);                                       // the amounts taken into a slip
+    dalej(*k);                                       // one slip
+    auto* tabela = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(tabela, nullptr);
+    ASSERT_EQ(tabela->rowCount(), 1);
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      auto* p = w->findChild<QLineEdit*>("1.1.1");
+      ASSERT_NE(p, nullptr);
+      p->setFocus();
+      p->selectAll();
+      QTest::keyClicks(p, "-12 345");
+      QTest::keyClick(p, Qt::Key_Return);
+      wPolu = p->text().toStdString();
+      w->accept();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(tabela->cellWidget(0, 3)), Qt::LeftButton);
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    // Nothing of the return moves.
+    EXPECT_FALSE(maLinie(*k, "Zmienią się pozycje formularza PIT-37:")) << ::testing::PrintToString(linieStrony(*k));
+    dalej(*k);
+    przeszedl = true;
+  });
+  para.program.komunikaty->wyczysc();
+  Stan().punkty.KreatorPit11();
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(wPolu, "64 800,00");
+  std::vector<std::string> komunikaty;
+  for (const auto& w : para.program.komunikaty->wpisy()) komunikaty.push_back(w.tekst);
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{
+                            "Wartość nieprawidłowa.\r\n\r\nWpisany tekst \u201e-12 345\u201d nie mieści się w polu: "
+                            "kwota nie może być ujemna; nie przyjęto go, w polu zostało \u201e64 800,00\u201d.",
+                            "Pomyślnie wpisano dane do zestawienia formularzy."}));
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+
+  // The children wizard: twelve digits into the first child's PESEL.
+  const std::string pesel = para.ser().zestawienie()->aDzieci.at(0).pesel;
+  ASSERT_EQ(pesel.size(), 11u);
+  std::string wKomorce;
+  przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    for (int i = 0; i < 10 && !k->findChild<QTableWidget*>("Siatka"); ++i) dalej(*k);
+    auto* t = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(t, nullptr);
+    wpiszWSiatce(*k, 3, (pesel + "7").c_str());
+    wKomorce = t->item(0, 3)->text().toStdString();
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    dalej(*k);
+    przeszedl = true;
+  });
+  para.program.komunikaty->wyczysc();
+  Stan().punkty.KreatorDzieci();
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(wKomorce, pesel);
+  ASSERT_FALSE(para.program.komunikaty->wpisy().empty());
+  EXPECT_EQ(para.program.komunikaty->wpisy()[0].tekst,
+            "Tekst \u201e" + pesel + "7\u201d (wiersz 1, PESEL) ma 12 znaków, a mieści się tu najwyżej 11; nie wpisano "
+            "go, w polu zostało \u201e" + pesel + "\u201d.");
+  EXPECT_EQ(para.ser().zestawienie()->aDzieci.at(0).pesel, pesel);
+
+  // Saved and read back: the slip's revenue, the return and the child as they were.
+  Stan().punkty.ZakonczenieFormularza();
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+  ASSERT_EQ(para.ser().zestawienie()->aPit11[1].size(), 1u);
+  const Wartosc* przychod = Komorka(para.ser().zestawienie()->aPit11[1][0].aDane3, 1, 1, 1);
+  ASSERT_NE(przychod, nullptr);
+  EXPECT_EQ(przychod->liczba(), Liczba(64800));
+  EXPECT_EQ(para.ser().zestawienie()->aDzieci.at(0).pesel, pesel);
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
 // Every wizard can go back from its last page: there "< Wstecz" is enabled and shows the page
 // before as the user left it, what was typed there included; from there the last page is
 // reached again, and "Anuluj" leaves the set as it was.
