@@ -474,6 +474,61 @@ TEST(OknoFormularzaProgramu, WklejenieDoPolaArkuszaNazwane) {
   Stan().GOkno = nullptr;
 }
 
+// A donation pasted into PIT/O's position 13 above the 6 % cap is said once, as typing it is:
+// the paste computes it, and leaving the field, with nothing more typed, computes nothing again.
+// Saved and opened again, the set holds what was pasted and says nothing.
+TEST(OknoFormularzaProgramu, WklejonaDarowiznaPonadLimitJednaInformacja) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pito.pit";
+  Okno okno(QSize(1000, 700));
+  ASSERT_TRUE(PokazOknoProgramu(okno));
+  ZapisanyZestaw(
+      plik, "Nowak",
+      [](FormularzZestawienie& z) {
+        z.lPit37[1] = true;
+        z.nPit37PitO[1] = 1;
+      },
+      [](FormularzZestawienie& z) {
+        FormularzDane* pit37 = z.ZnajdzFormularz(1, std::string("PIT37"));
+        pit37->TSub(52, 1, "85000.00");
+        pit37->TSub(53, 1, "3000.00");
+      });
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  QTreeWidgetItem* pito = pozycjaDrzewa(*okno.menuFormularzy(), "Pit/O");
+  ASSERT_NE(pito, nullptr);
+  okno.menuFormularzy()->setCurrentItem(pito);
+  QApplication::processEvents();
+  FormularzDane* dane = STAN().oAktywnyFormularzDane();
+  ASSERT_NE(dane, nullptr);
+  ASSERT_EQ(dane->cFormularz, "PITO");
+  const FormularzDanePole& w = *dane->Wpis(13, 1);
+  ASSERT_NO_FATAL_FAILURE(DoPola(okno, w.nStrona, w.nPole));
+  program.komunikaty->wyczysc();
+  const auto schowek = OKNO().SchowekCzytaj;
+  Wklej(okno, "5 000,00");
+  OKNO().SchowekCzytaj = schowek;
+  nacisnij(okno, Qt::Key_Tab);
+  std::vector<std::string> komunikaty;
+  for (const auto& k : program.komunikaty->wpisy()) komunikaty.push_back(k.tekst);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{
+                            "Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli "
+                            "4 920,00 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje."});
+  EXPECT_EQ(dane->Pole(13), "5000.00");
+  EXPECT_EQ(dane->W(13), Liczba(4920));
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  program.komunikaty->wyczysc();
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  const FormularzDane* zapisana =
+      static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator().zestawienie()->ZnajdzFormularz(
+          1, std::string("PITO"), 1, std::string("PIT37"));
+  ASSERT_NE(zapisana, nullptr);
+  EXPECT_EQ(zapisana->Pole(13), "5000.00");
+  for (const auto& k : program.komunikaty->wpisy()) ADD_FAILURE() << k.tekst;
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
 // PIT-36 in the program's window: an amount typed with the keyboard on page 3 (the taxpayer's
 // income table) reaches the tax on page 6 and the liability on page 7, and Page Down and Page
 // Up turn all ten pages there and back.
