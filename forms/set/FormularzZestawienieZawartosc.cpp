@@ -327,6 +327,22 @@ struct Sekcje {
       if (uszkodzenia) uszkodzenia->push_back(OpisOczyszczenia(gdzie + ", " + nazwaTekstu, *jakZapisano, czysty));
       *tekst = czysty.tekst;
     }
+    // An actual limit is what the user typed into the children wizard's amount field, and goes
+    // into the relief in place of the proposal: read from a file it holds to that field's rule,
+    // as the field holds a typed one. One it refuses (a minus, more whole digits than an amount
+    // carries) is no limit of the user's: the proposal stands, and the user is told.
+    for (auto [limit, nazwaLimitu] : {std::pair{&wiersz.limit, "faktyczny limit na dziecko"},
+                                      std::pair{&wiersz.limitOsoby[1], "faktyczny limit podatnika"},
+                                      std::pair{&wiersz.limitOsoby[2], "faktyczny limit małżonka"}}) {
+      if (!limit->faktyczny) continue;
+      const std::string zapisany = limit->faktyczny->tekst();
+      const std::string powod = UszkodzonaKwotaZPliku(zapisany, RegulaKwotyKreatora());
+      if (powod.empty()) continue;
+      if (uszkodzenia)
+        uszkodzenia->push_back(gdzie + ", " + nazwaLimitu + ": " + Cytat(zapisany) + " " + powod +
+                               "; pole pozostawiono puste");
+      limit->faktyczny.reset();
+    }
     if (DIAGNOSTYKA().wlaczona() && wiersz.Elementow() != WierszDziecka::kElementow)
       DIAGNOSTYKA().trace("assert: wiersz dzieci nie ma 14 elementów");
     return wiersz;

@@ -45,6 +45,7 @@
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -2475,7 +2476,8 @@ void wpiszWSiatce(OknoKreatora& k, int kolumna, const char* tekst) {
 // the text, the reason and what the field holds: "-12 345" as the revenue of the slip taken from
 // the couple's PIT-37 leaves its 64 800,00, the run changes nothing, and the saved slip and
 // return hold 64 800,00. Both persons' PESEL cell of the children wizard takes a longer number
-// whole or not at all: twelve digits are refused, said, and the child keeps its PESEL.
+// whole or not at all: twelve digits are refused, said, and the child keeps its PESEL; its
+// deductions window refuses "-556,02" as the taxpayer's actual limit in the same words.
 TEST(OknoFormularzaProgramu, PoleKreatoraOdrzucaJakPoleFormularza) {
   ParaZPrzykladu para;
   ASSERT_TRUE(PokazOknoProgramu(para.okno));
@@ -2529,7 +2531,8 @@ TEST(OknoFormularzaProgramu, PoleKreatoraOdrzucaJakPoleFormularza) {
   // The children wizard: twelve digits into the first child's PESEL.
   const std::string pesel = para.ser().zestawienie()->aDzieci.at(0).pesel;
   ASSERT_EQ(pesel.size(), 11u);
-  std::string wKomorce;
+  const std::optional<Liczba> limitPrzed = para.ser().zestawienie()->aDzieci.at(0).limitOsoby[1].faktyczny;
+  std::string wKomorce, wLimicie = "(brak)";
   przeszedl = false;
   QTimer::singleShot(0, [&] {
     ZamknijOkna zamknij;
@@ -2540,6 +2543,20 @@ TEST(OknoFormularzaProgramu, PoleKreatoraOdrzucaJakPoleFormularza) {
     ASSERT_NE(t, nullptr);
     wpiszWSiatce(*k, 3, (pesel + "7").c_str());
     wKomorce = t->item(0, 3)->text().toStdString();
+    // The child's deductions window: "-556,02" as the taxpayer's actual limit.
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      auto* p = w->findChild<QLineEdit*>("P1.2");
+      ASSERT_NE(p, nullptr);
+      p->setFocus();
+      p->selectAll();
+      QTest::keyClicks(p, "-556,02");
+      QTest::keyClick(p, Qt::Key_Return);
+      wLimicie = p->text().toStdString();
+      w->accept();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(t->cellWidget(0, 6)), Qt::LeftButton);
     dalej(*k);
     ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
     dalej(*k);
@@ -2554,6 +2571,14 @@ TEST(OknoFormularzaProgramu, PoleKreatoraOdrzucaJakPoleFormularza) {
             "Tekst \u201e" + pesel + "7\u201d (wiersz 1, PESEL) ma 12 znaków, a mieści się tu najwyżej 11; nie wpisano "
             "go, w polu zostało \u201e" + pesel + "\u201d.");
   EXPECT_EQ(para.ser().zestawienie()->aDzieci.at(0).pesel, pesel);
+  ASSERT_GE(para.program.komunikaty->wpisy().size(), 2u);
+  EXPECT_EQ(para.program.komunikaty->wpisy()[1].tekst,
+            "Wartość nieprawidłowa.\r\n\r\nWpisany tekst \u201e-556,02\u201d nie mieści się w polu: kwota nie może być "
+            "ujemna; nie przyjęto go, " +
+                (limitPrzed ? "w polu zostało \u201e" + KwotaDoOdczytu(*limitPrzed) + "\u201d" : std::string("pole zostało puste")) +
+                ".");
+  EXPECT_EQ(wLimicie, limitPrzed ? KwotaDoOdczytu(*limitPrzed) : std::string());
+  EXPECT_EQ(para.ser().zestawienie()->aDzieci.at(0).limitOsoby[1].faktyczny, limitPrzed);
 
   // Saved and read back: the slip's revenue, the return and the child as they were.
   Stan().punkty.ZakonczenieFormularza();
@@ -2566,6 +2591,7 @@ TEST(OknoFormularzaProgramu, PoleKreatoraOdrzucaJakPoleFormularza) {
   ASSERT_NE(przychod, nullptr);
   EXPECT_EQ(przychod->liczba(), Liczba(64800));
   EXPECT_EQ(para.ser().zestawienie()->aDzieci.at(0).pesel, pesel);
+  EXPECT_EQ(para.ser().zestawienie()->aDzieci.at(0).limitOsoby[1].faktyczny, limitPrzed);
   ASSERT_TRUE(Stan().Serializator->zamknij());
   Stan().GOkno = nullptr;
 }

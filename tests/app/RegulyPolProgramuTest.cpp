@@ -91,5 +91,47 @@ TEST(RegulyPolProgramu, MinusBezZnakuOdrzuconyZeraWiodaceNie) {
   EXPECT_EQ(Pit37(*program.ser().zestawienie()).W(87), Liczba(96000));
 }
 
+// The same rule on an attachment: the couple's PIT/O with an IKZE payment (position 31, the
+// taxpayer's) of "-500.00", which its page takes no minus into, is refused and named by the
+// unattended print and at opening; the PIT/O is printed and computed without it, and the saved
+// set holds it empty, opened again without a word.
+TEST(RegulyPolProgramu, MinusIkzeNaPitOOdrzucony) {
+  auto zrodlo = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit");
+  ASSERT_TRUE(zrodlo);
+  auto zawartosc = std::make_shared<Tablica>(*zrodlo->zawartosc);
+  Tablica& t = *zawartosc;
+  t[Wpis(t, "PITO", 31, 1)] = Wartosc(std::string("-500.00"));
+  TymczasowyKatalog katalog;
+  const fs::path plik = katalog.sciezka / "zestaw.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, zrodlo->opis, zawartosc));
+  const std::string ikze = "PIT/O załącznik nr 1 do PIT-37, pozycja 31: \u201e-500.00\u201d nie mieści się w polu: "
+                           "kwota nie może być ujemna; pole pozostawiono puste";
+
+  std::string wyjscie;
+  const fs::path pdf = katalog.sciezka / "zestaw.pdf";
+  test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), katalog.sciezka.string(), wyjscie);
+  EXPECT_NE(wyjscie.find(ikze), std::string::npos) << wyjscie;
+  const std::string wydruk = test::TekstPdf(pdf.string(), 1, 99);
+  ASSERT_FALSE(wydruk.empty());
+  EXPECT_EQ(wydruk.find("-500"), std::string::npos) << wydruk;
+
+  {
+    ProgramWOknie program;
+    ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
+    EXPECT_NE(program.Komunikaty().find(ikze), std::string::npos) << program.Komunikaty();
+    const FormularzDane* pito = program.ser().zestawienie()->ZnajdzFormularz(1, std::string("PITO"));
+    ASSERT_NE(pito, nullptr);
+    EXPECT_EQ(pito->Pole(31), "");
+    EXPECT_TRUE(pito->W(31).zero());
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+  }
+  const auto zapisany = vivevodo::PlikZestawu::czytaj(plik);
+  ASSERT_TRUE(zapisany);
+  EXPECT_EQ((*zapisany->zawartosc)[Wpis(*zapisany->zawartosc, "PITO", 31, 1)], Wartosc(std::string()));
+  ProgramWOknie program;
+  ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
+  EXPECT_EQ(program.Komunikaty().find("pozycja 31"), std::string::npos) << program.Komunikaty();
+}
+
 }  // namespace
 }  // namespace qv

@@ -629,6 +629,48 @@ TEST_F(WrogiZestaw, LiczbaDzieciNiezgodnaZWierszami) {
   EXPECT_EQ(o.komunikaty.find("(bajt 0)"), std::string::npos) << o.komunikaty;
 }
 
+// A child's actual limits are what the children wizard's amount field took: read from a file,
+// one that field refuses (a minus, 21 whole digits) is no limit of the user's, named, and the
+// proposal stands; the save writes none, and the set opened again says nothing. A limit the
+// field takes is read as written.
+TEST_F(WrogiZestaw, LimitDzieckaWedlugReguly) {
+  const auto zmien = [](Tablica& t, const Wartosc& podatnika, const Wartosc& naDziecko) {
+    Wartosc w = *vivevodo::PlikZestawu::dekoduj(t[Znacznik(t, "@ Dzieci") + 2].tekst());
+    Tablica wiersz = w.elementy();
+    wiersz[6] = Wartosc::tablica({wiersz[6].elementy().at(0), naDziecko});
+    wiersz[7] = Wartosc::tablica({wiersz[7].elementy().at(0), podatnika});
+    t[Znacznik(t, "@ Dzieci") + 2] = Wartosc(vivevodo::PlikZestawu::koduj(Wartosc::tablica(std::move(wiersz))));
+  };
+  const Otwarcie o = Otworz("pit37-malzonkowie.pit", [&](Tablica& t) {
+    zmien(t, Wartosc(Liczba::z("-556.02")), Wartosc(Liczba::z("123456789012345678901")));
+  });
+  ASSERT_TRUE(o.otwarty) << o.komunikaty;
+  EXPECT_NE(o.komunikaty.find("sekcja \u201e@ Dzieci\u201d, wiersz 1, faktyczny limit podatnika: \u201e-556.02\u201d "
+                              "nie mieści się w polu: kwota nie może być ujemna; pole pozostawiono puste"),
+            std::string::npos)
+      << o.komunikaty;
+  EXPECT_NE(o.komunikaty.find("wiersz 1, faktyczny limit na dziecko: \u201e123456789012345678901\u201d nie mieści się "
+                              "w polu: kwota może mieć najwyżej 14 cyfr przed przecinkiem; pole pozostawiono puste"),
+            std::string::npos)
+      << o.komunikaty;
+  ASSERT_EQ(o.z->aDzieci.size(), 1u);
+  EXPECT_FALSE(o.z->aDzieci[0].limitOsoby[1].faktyczny);
+  EXPECT_FALSE(o.z->aDzieci[0].limit.faktyczny);
+  Tablica zapisana;
+  const Otwarcie z = ZapiszIOtworz(o, &zapisana);
+  ASSERT_TRUE(z.otwarty);
+  EXPECT_EQ(z.komunikaty.find("faktyczny limit"), std::string::npos) << z.komunikaty;
+  const Wartosc wiersz = *vivevodo::PlikZestawu::dekoduj(zapisana[Znacznik(zapisana, "@ Dzieci") + 2].tekst());
+  EXPECT_FALSE(wiersz.elementy().at(6).elementy().at(1).jestLiczba());
+  EXPECT_FALSE(wiersz.elementy().at(7).elementy().at(1).jestLiczba());
+
+  const Otwarcie dobry =
+      Otworz("pit37-malzonkowie.pit", [&](Tablica& t) { zmien(t, Wartosc(Liczba::z("556.02")), Wartosc()); });
+  ASSERT_TRUE(dobry.otwarty);
+  EXPECT_EQ(dobry.komunikaty.find("faktyczny limit"), std::string::npos) << dobry.komunikaty;
+  EXPECT_EQ(dobry.z->aDzieci.at(0).limitOsoby[1].faktyczny, Liczba::z("556.02"));
+}
+
 // More copies than a set holds are not cut to the limit (the rest would be lost with the next
 // save): the set is refused with the reason.
 TEST_F(WrogiZestaw, LiczbaKopiiPonadGraniceOdrzucaZestaw) {
