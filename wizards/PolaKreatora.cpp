@@ -75,7 +75,16 @@ void PoleTekstowe::zmieniono(std::string t) {
 }
 
 void PoleZwijaneEdytowalne::wpisano(std::string t) {
-  if (!OdmowaBajtow(podpis, t)) tekst = std::move(t);
+  if (t == tekst || OdmowaBajtow(podpis, t)) return;
+  // Held to its length as a text field is: a longer text is refused whole, and said.
+  std::u32string z = NaZnaki(t);
+  if (const std::string powod = OdmowaZnakowIDlugosci(z, std::string(), dlugosc, tekst); !powod.empty()) {
+    UWAGA(OdmowaWpisu("Tekst " + CytatWidoczny(t) + (podpis.empty() ? "" : " (" + podpis + ")") + " " + powod,
+                      "nie wpisano go", tekst) +
+          ".");
+    return;
+  }
+  tekst = std::move(t);
 }
 
 void PoleObrotowe::ustaw(int najmniej, int najwiecej) {

@@ -100,8 +100,8 @@ class PoleZwijaneEdytowalne : public ElementKroku {
   void addItem(std::string t) { pozycje.push_back(std::move(t)); }
   void ustawDana(std::string t) { tekst = std::move(t); }
   const std::string& pobierzDana() const { return tekst; }
-  // The user's edit; a text holding bytes that are no text is refused (said) and the box keeps
-  // what it held.
+  // The user's edit; a text holding bytes that are no text, or longer than `dlugosc`, is
+  // refused (said) and the box keeps what it held.
   void wpisano(std::string t);
   std::string podpis;
   int dlugosc;
