@@ -18,6 +18,15 @@ namespace qv {
 // bytes that are no text: then it is refused, and the refusal said at once.
 bool OdmowaBajtow(const std::string& miejsce, const std::string& t);
 
+// The rule of a wizard's text field or grid cell of its own characters (`dozwolone`, "" any)
+// and length (`dlugosc`, 0 any): only its characters are taken (the others dropped from `z`, as
+// its keys drop them), and then a text longer than the field is refused whole, as a form's field
+// refuses a paste: the first 11 digits of a longer number would be another person's PESEL, kept
+// unseen. Gives why `z` is refused ("" when it is taken; as part of a sentence about the text:
+// "ma 12 znaków, a mieści się tu najwyżej 11"). `dotad` is what the field holds before the edit.
+std::string OdmowaZnakowIDlugosci(std::u32string& z, const std::string& dozwolone, int dlugosc,
+                                  const std::string& dotad);
+
 // POLEZAZNACZENIA: a switch with a caption; `selected` runs after the user flipped it.
 class PoleZaznaczenia : public ElementKroku {
  public:
@@ -68,7 +77,8 @@ class PoleTekstowe : public ElementKroku {
   std::string usunieto;
 
  private:
-  std::string przytnij(std::string t);
+  // The text cleaned as every text of a set is, or none when the field's rule refuses it (said).
+  std::optional<std::string> przytnij(std::string t);
 };
 
 // POLEDATY: a date, or the empty date.
@@ -90,8 +100,8 @@ class PoleZwijaneEdytowalne : public ElementKroku {
   void addItem(std::string t) { pozycje.push_back(std::move(t)); }
   void ustawDana(std::string t) { tekst = std::move(t); }
   const std::string& pobierzDana() const { return tekst; }
-  // The user's edit; a text holding bytes that are no text is refused (said) and the box keeps
-  // what it held.
+  // The user's edit; a text holding bytes that are no text, or longer than `dlugosc`, is
+  // refused (said) and the box keeps what it held.
   void wpisano(std::string t);
   std::string podpis;
   int dlugosc;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "forms/engine/dane/GranicaKwoty.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "platform/core/Tekst.h"
 #include "platform/core/Unikod.h"
+#include "platform/ui/Komunikaty.h"
 #include "wizards/PolaKreatora.h"
 
 namespace qv {
@@ -59,18 +61,34 @@ void OknoEdycjiKreatora::wpisano(Element& e, std::optional<Liczba> kwota) {
   if (e.zmiana) e.zmiana();
 }
 
-std::optional<std::optional<Liczba>> KwotaPolaZTekstu(std::string_view tekst) {
+std::optional<std::optional<Liczba>> KwotaPolaZTekstu(std::string_view tekst, const RegulaKwoty& regula,
+                                                      std::string* powod) {
   if (Pusty(tekst)) return std::optional<Liczba>();
   // Read whole, as a paste into a form's amount field: digit groups divided by spaces of any kind.
   const auto l = LiczbaWpisana(tekst);
-  // As a form's amount field: two decimals, and no more whole digits than it takes.
-  if (!l || ZAOKRAGLIJ(*l, 2).abs() > NajwiekszaKwota(2)) return std::nullopt;
-  return std::optional<Liczba>(ZAOKRAGLIJ(*l, 2));
+  if (!l) {
+    if (powod)
+      *powod = "nie jest kwotą: wpisz same cyfry (w grupach po trzy można je oddzielić spacjami), a ułamek po przecinku";
+    return std::nullopt;
+  }
+  // As a form's amount field: its decimals (typed, more are rounded in sight), and its rule.
+  const Liczba kwota = ZAOKRAGLIJ(*l, regula.miejsc);
+  if (std::string z; SprawdzKwote(kwota, regula, &z) != OdrzucenieKwoty::Brak) {
+    if (powod) *powod = "nie mieści się w polu: " + PowodWZdaniu(z);
+    return std::nullopt;
+  }
+  return std::optional<Liczba>(kwota);
 }
 
-bool OknoEdycjiKreatora::wpisanoTekst(Element& e, std::string_view tekst) {
-  const auto kwota = KwotaPolaZTekstu(tekst);
-  if (!kwota) return false;
+bool OknoEdycjiKreatora::wpisanoTekst(Element& e, std::string_view tekst, std::string* odmowa) {
+  std::string powod;
+  const auto kwota = KwotaPolaZTekstu(tekst, e.regula, &powod);
+  if (!kwota) {
+    if (odmowa)
+      *odmowa = OdmowaWpisu("Wpisany tekst " + CytatWidoczny(std::string(tekst)) + " " + powod, "nie przyjęto go",
+                            e.kwota ? KwotaDoOdczytu(*e.kwota) : std::string());
+    return false;
+  }
   wpisano(e, *kwota);
   return true;
 }
@@ -94,14 +112,18 @@ void SiatkaKreatora::wpisano(int wiersz, int kolumna, const std::string& t) {
   if (OdmowaBajtow("wiersz " + std::to_string(wiersz) + ", " + k.naglowek, t)) return odswiez();
   // A cell holds one line, which goes into the set as every text of it does.
   const TekstOczyszczony czysty = OczyscTekst(t);
+  std::u32string z = NaZnaki(czysty.tekst);
+  // A column of its own characters and length (a PESEL: 11 digits) takes a longer text not at
+  // all, as a form's field takes a paste.
+  if (const std::string powod = OdmowaZnakowIDlugosci(z, k.dozwolone, k.dlugosc, tekst(wiersz, kolumna)); !powod.empty()) {
+    POWIADOMIENIE(OdmowaWpisu("Tekst " + CytatWidoczny(t) + " (wiersz " + std::to_string(wiersz) + ", " + k.naglowek +
+                                  ") " + powod,
+                              "nie wpisano go", tekst(wiersz, kolumna)) +
+                  ".");
+    return odswiez();
+  }
   if (czysty.zmieniony())
     usunieto.push_back(OpisOczyszczenia("wiersz " + std::to_string(wiersz) + ", " + k.naglowek, t, czysty, "wklejono"));
-  std::u32string z = NaZnaki(czysty.tekst);
-  if (!k.dozwolone.empty()) {
-    const std::u32string d = NaZnaki(k.dozwolone);
-    std::erase_if(z, [&](char32_t c) { return d.find(c) == std::u32string::npos; });
-  }
-  if (k.dlugosc > 0 && z.size() > static_cast<std::size_t>(k.dlugosc)) z.resize(static_cast<std::size_t>(k.dlugosc));
   ustawTekst(wiersz, kolumna, ZZnakow(z));
   odswiez();
 }

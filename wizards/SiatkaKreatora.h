@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/engine/dane/GranicaKwoty.h"
 #include "platform/core/Data.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Wartosc.h"
@@ -18,9 +19,11 @@
 
 namespace qv {
 
-// An amount field's text read as a paste into a form's amount field reads it: none when it is
-// not one, no amount for an empty text.
-std::optional<std::optional<Liczba>> KwotaPolaZTekstu(std::string_view tekst);
+// An amount field's text read as a paste into a form's amount field reads it, and held to the
+// field's rule as the form's field holds it: none when it is not one or the rule refuses it
+// (why in `powod`, as part of a sentence about the text), no amount for an empty text.
+std::optional<std::optional<Liczba>> KwotaPolaZTekstu(std::string_view tekst, const RegulaKwoty& regula,
+                                                      std::string* powod = nullptr);
 
 class OknoEdycjiKreatora {
  public:
@@ -31,6 +34,8 @@ class OknoEdycjiKreatora {
     std::string tekst;  // a label's text, a switch's caption
     int wiersz = 0, kolumna = 0, rozpietosc = 1;
     std::optional<Liczba> kwota;  // an amount field: its amount, or none (empty)
+    // An amount field's rule: that of the form's amount field it reaches.
+    RegulaKwoty regula = RegulaKwotyKreatora();
     bool zaznaczone = false;
     bool aktywne = true;
     // Copies the field into the row (the window's store block).
@@ -55,9 +60,11 @@ class OknoEdycjiKreatora {
   void wpisano(Element& e, std::optional<Liczba> kwota);
   // The text the user typed or pasted into an amount field, read whole as a paste into a form's
   // amount field reads it (LiczbaWpisana: digit groups divided by spaces of any kind, a decimal
-  // comma; empty for no amount); false, and the field unchanged, for a text that is no amount
-  // or has more whole digits than a form's amount takes.
-  bool wpisanoTekst(Element& e, std::string_view tekst);
+  // comma; empty for no amount) and held to the field's rule; false, and the field unchanged,
+  // for a text that is no amount or that the rule refuses (a minus, more whole digits than a
+  // form's amount takes), with the refusal as it is said in `odmowa`: the text, why, and what
+  // the field holds.
+  bool wpisanoTekst(Element& e, std::string_view tekst, std::string* odmowa = nullptr);
   void kliknieto(Element& e);
   // The user accepted the window: every field is stored into the row.
   void zatwierdz();

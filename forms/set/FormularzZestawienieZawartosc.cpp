@@ -327,6 +327,22 @@ struct Sekcje {
       if (uszkodzenia) uszkodzenia->push_back(OpisOczyszczenia(gdzie + ", " + nazwaTekstu, *jakZapisano, czysty));
       *tekst = czysty.tekst;
     }
+    // An actual limit is what the user typed into the children wizard's amount field, and goes
+    // into the relief in place of the proposal: read from a file it holds to that field's rule,
+    // as the field holds a typed one. One it refuses (a minus, more whole digits than an amount
+    // carries) is no limit of the user's: the proposal stands, and the user is told.
+    for (auto [limit, nazwaLimitu] : {std::pair{&wiersz.limit, "faktyczny limit na dziecko"},
+                                      std::pair{&wiersz.limitOsoby[1], "faktyczny limit podatnika"},
+                                      std::pair{&wiersz.limitOsoby[2], "faktyczny limit małżonka"}}) {
+      if (!limit->faktyczny) continue;
+      const std::string zapisany = limit->faktyczny->tekst();
+      const std::string powod = UszkodzonaKwotaZPliku(zapisany, RegulaKwotyKreatora());
+      if (powod.empty()) continue;
+      if (uszkodzenia)
+        uszkodzenia->push_back(gdzie + ", " + nazwaLimitu + ": " + Cytat(zapisany) + " " + powod +
+                               "; pole pozostawiono puste");
+      limit->faktyczny.reset();
+    }
     if (DIAGNOSTYKA().wlaczona() && wiersz.Elementow() != WierszDziecka::kElementow)
       DIAGNOSTYKA().trace("assert: wiersz dzieci nie ma 14 elementów");
     return wiersz;
@@ -426,9 +442,9 @@ class CzytnikNaglowka {
 // the form's own field (ModulFormularza::Kwoty): an entry shown by an amount field of a page
 // by that field's rule, the lines of a position's summing sheet and the values it holds in
 // the data only by the rule of the position's amount field on the page (without its bound,
-// which holds for the position as a whole). An amount the field could not hold is not guessed at ("12,50" read as
-// 12, "12.345" rounded, 23 digits taken as they are): its entry stays empty, and the user is
-// told which it was.
+// which holds for the position as a whole, nor its sign). An amount the field could not hold is not guessed at
+// ("12,50" read as 12, "12.345" rounded, 23 digits taken as they are, "-3000.00" where the page
+// takes no minus): its entry stays empty, and the user is told which it was.
 void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::string>& uszkodzenia) {
   auto regula = [&](const FormularzDanePole& w) { return reguly.Znajdz(w.nStrona, w.nPole); };
   for (int p = 1; p <= fd.LiczbaPozycji(); ++p) {
@@ -443,6 +459,7 @@ void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::
         if (const RegulaKwoty* r = regula(*w)) {
           pozaStrona = *r;
           pozaStrona->zakres.reset();
+          pozaStrona->zeZnakiem = true;  // a sheet's line may correct the others (its own kind)
         }
     for (int sub = 1; sub <= wpisow; ++sub) {
       FormularzDanePole& w = *fd.Wpis(p, sub);

@@ -45,6 +45,7 @@
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -298,6 +299,14 @@ TEST(OknoFormularzaProgramu, WklejonaKwotaZOdstepamiCalaWPoluWydrukuIPliku) {
       {"12 34", "",
        "Wklejony tekst \u201e12 34\u201d nie jest kwotą: wklej same cyfry (w grupach po trzy można je oddzielić "
        "spacjami), a ułamek po przecinku; nie wklejono go, pole zostało puste."},
+      // The field's own rule, as typing holds it: no minus, no more whole digits than the
+      // e-declaration carries. Never kept, computed or saved.
+      {"-12 345", "",
+       "Wklejony tekst \u201e-12 345\u201d nie mieści się w polu: kwota nie może być ujemna; nie wklejono go, pole "
+       "zostało puste."},
+      {"123 456 789 012 345 678 901", "",
+       "Wklejony tekst \u201e123 456 789 012 345 678 901\u201d nie mieści się w polu: kwota może mieć najwyżej 14 cyfr "
+       "przed przecinkiem; nie wklejono go, pole zostało puste."},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.wklejony);
@@ -346,6 +355,179 @@ TEST(OknoFormularzaProgramu, WklejonaKwotaZOdstepamiCalaWPoluWydrukuIPliku) {
     OKNO().SchowekCzytaj = schowek;
     Stan().GOkno = nullptr;
   }
+}
+
+// From the first page of the form on screen to field `pole` of page `nr`, by the keyboard.
+void DoPola(QWidget& okno, int nr, int pole) {
+  auto& o = OKNO();
+  ASSERT_TRUE(o.ZFormularz);
+  for (int i = 0; i < 12 && o.ZFormularz->wybrana() < nr; ++i) nacisnij(okno, Qt::Key_PageDown);
+  ASSERT_EQ(o.ZFormularz->wybrana(), nr);
+  for (int i = 0; i < 200 && strona(nr).aktPole != pole && o.ZFormularz->wybrana() == nr; ++i)
+    nacisnij(okno, Qt::Key_Tab);
+  ASSERT_EQ(strona(nr).aktPole, pole);
+}
+
+void Wklej(QWidget& okno, const std::string& wklejany) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(wklejany));
+  if (QGuiApplication::clipboard()->text().toStdString() != wklejany)
+    OKNO().SchowekCzytaj = [wklejany] { return wklejany; };  // a platform without a clipboard
+  nacisnij(okno, Qt::Key_V, Qt::ControlModifier);
+}
+
+// An amount of 21 digits typed into PIT-37's position 52 over the 50 000 it holds, and the set
+// saved with Ctrl+S while the field is still being typed into, left (refused) or not: the save
+// hands over only what the field's rule takes. The refused text is named with what the field
+// then holds; the file, and the set opened from it, hold 50 000 and its tax.
+TEST(OknoFormularzaProgramu, WpisanaKwotaPozaRegulaNieZapisana) {
+  for (const bool opuszczone : {false, true}) {
+    SCOPED_TRACE(opuszczone);
+    ProgramZPetla program;
+    const std::string plik = program.katalog / "nowak.pit";
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_NO_FATAL_FAILURE(Pit37Z52WTrakcieWpisywania(okno, plik));
+    nacisnij(okno, Qt::Key_Tab);
+    nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(strona(2).aktPole, 19);
+    nacisnij(okno, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(celKlawisza(okno), "123456789012345678901");
+    QApplication::processEvents();
+    ASSERT_EQ(strona(2).Pole(19)->tresc, "123456789012345678901");
+    program.komunikaty->wyczysc();
+    if (opuszczone) {
+      nacisnij(okno, Qt::Key_Tab);
+      ASSERT_EQ(program.komunikaty->wpisy().size(), 1u);
+      EXPECT_EQ(program.komunikaty->wpisy()[0].tekst,
+                "Wartość nieprawidłowa.\r\n\r\nKwota może mieć najwyżej 14 cyfr przed przecinkiem.");
+      EXPECT_EQ(strona(2).aktPole, 19);
+      program.komunikaty->wyczysc();
+    }
+    nacisnij(okno, Qt::Key_S, Qt::ControlModifier);
+    std::vector<std::string> komunikaty;
+    for (const auto& w : program.komunikaty->wpisy()) komunikaty.push_back(w.tekst);
+    ASSERT_FALSE(komunikaty.empty());
+    EXPECT_EQ(komunikaty[0],
+              "Wpisany tekst \u201e123456789012345678901\u201d (PIT-37, pozycja 52) nie mieści się w polu: kwota może "
+              "mieć najwyżej 14 cyfr przed przecinkiem; nie przyjęto go, w polu zostało \u201e50000.00\u201d.");
+    EXPECT_EQ(strona(2).Pole(19)->tresc, "50000.00");
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    EXPECT_EQ(dane->W(52), Liczba(50000));
+    EXPECT_EQ(dane->W(141), Liczba(2400));
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    program.komunikaty->wyczysc();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    EXPECT_EQ(dane->W(52), Liczba(50000));
+    EXPECT_EQ(dane->W(141), Liczba(2400));
+    for (const auto& w : program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+// A paste where the page takes no paste is said, never dropped unseen: PIT-37's social
+// contributions (position 126), which its summing sheet fills (the extra sheets on), say where
+// the amount goes, and keep what they hold; the saved set holds the same.
+TEST(OknoFormularzaProgramu, WklejenieDoPolaArkuszaNazwane) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
+  Okno okno(QSize(1000, 700));
+  ASSERT_TRUE(PokazOknoProgramu(okno));
+  ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) {
+    z.lPit37[1] = true;
+    z.lDodatkoweSumatory = true;
+  });
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  FormularzDane* dane = STAN().oAktywnyFormularzDane();
+  ASSERT_NE(dane, nullptr);
+  const FormularzDanePole* naStronie = nullptr;
+  for (int s = 1; s <= dane->PoleLiczbaSub(126) && !naStronie; ++s)
+    if (const FormularzDanePole* w = dane->Wpis(126, s); w->nSumator == kPoleStrony) naStronie = w;
+  ASSERT_NE(naStronie, nullptr);
+  ASSERT_NO_FATAL_FAILURE(DoPola(okno, naStronie->nStrona, naStronie->nPole));
+  const CPole& pole = *strona(naStronie->nStrona).Pole(naStronie->nPole);
+  ASSERT_GT(pole.sumator, 0);
+  ASSERT_FALSE(pole.blokujSumator);
+  const std::string przed = pole.tresc;
+  program.komunikaty->wyczysc();
+  const auto schowek = OKNO().SchowekCzytaj;
+  Wklej(okno, "5 000,00");
+  OKNO().SchowekCzytaj = schowek;
+  std::vector<std::string> komunikaty;
+  for (const auto& w : program.komunikaty->wpisy()) komunikaty.push_back(w.tekst);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{
+                            "Wklejony tekst \u201e5 000,00\u201d nie trafia do tego pola, bo kwotę tej pozycji wpisuje "
+                            "się w arkuszu sumującym: otwiera go Enter lub dwukrotne kliknięcie; nie wklejono go, " +
+                            (przed.empty() || WartoscLiczbowa(przed).zero()
+                                 ? std::string("pole zostało puste")
+                                 : "w polu zostało \u201e" + przed + "\u201d") +
+                            "."});
+  EXPECT_EQ(pole.tresc, przed);
+  EXPECT_TRUE(dane->W(126).zero());
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  EXPECT_TRUE(STAN().oAktywnyFormularzDane()->W(126).zero());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+// A donation pasted into PIT/O's position 13 above the 6 % cap is said once, as typing it is:
+// the paste computes it, and leaving the field, with nothing more typed, computes nothing again.
+// Saved and opened again, the set holds what was pasted and says nothing.
+TEST(OknoFormularzaProgramu, WklejonaDarowiznaPonadLimitJednaInformacja) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pito.pit";
+  Okno okno(QSize(1000, 700));
+  ASSERT_TRUE(PokazOknoProgramu(okno));
+  ZapisanyZestaw(
+      plik, "Nowak",
+      [](FormularzZestawienie& z) {
+        z.lPit37[1] = true;
+        z.nPit37PitO[1] = 1;
+      },
+      [](FormularzZestawienie& z) {
+        FormularzDane* pit37 = z.ZnajdzFormularz(1, std::string("PIT37"));
+        pit37->TSub(52, 1, "85000.00");
+        pit37->TSub(53, 1, "3000.00");
+      });
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  QTreeWidgetItem* pito = pozycjaDrzewa(*okno.menuFormularzy(), "Pit/O");
+  ASSERT_NE(pito, nullptr);
+  okno.menuFormularzy()->setCurrentItem(pito);
+  QApplication::processEvents();
+  FormularzDane* dane = STAN().oAktywnyFormularzDane();
+  ASSERT_NE(dane, nullptr);
+  ASSERT_EQ(dane->cFormularz, "PITO");
+  const FormularzDanePole& w = *dane->Wpis(13, 1);
+  ASSERT_NO_FATAL_FAILURE(DoPola(okno, w.nStrona, w.nPole));
+  program.komunikaty->wyczysc();
+  const auto schowek = OKNO().SchowekCzytaj;
+  Wklej(okno, "5 000,00");
+  OKNO().SchowekCzytaj = schowek;
+  nacisnij(okno, Qt::Key_Tab);
+  std::vector<std::string> komunikaty;
+  for (const auto& k : program.komunikaty->wpisy()) komunikaty.push_back(k.tekst);
+  EXPECT_EQ(komunikaty, std::vector<std::string>{
+                            "Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli "
+                            "4 920,00 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje."});
+  EXPECT_EQ(dane->Pole(13), "5000.00");
+  EXPECT_EQ(dane->W(13), Liczba(4920));
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  program.komunikaty->wyczysc();
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  const FormularzDane* zapisana =
+      static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator().zestawienie()->ZnajdzFormularz(
+          1, std::string("PITO"), 1, std::string("PIT37"));
+  ASSERT_NE(zapisana, nullptr);
+  EXPECT_EQ(zapisana->Pole(13), "5000.00");
+  for (const auto& k : program.komunikaty->wpisy()) ADD_FAILURE() << k.tekst;
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
 }
 
 // PIT-36 in the program's window: an amount typed with the keyboard on page 3 (the taxpayer's
@@ -2288,6 +2470,130 @@ void wpiszWSiatce(OknoKreatora& k, int kolumna, const char* tekst) {
   ASSERT_GT(t->rowCount(), 0);
   ASSERT_NE(t->item(0, kolumna), nullptr);
   t->item(0, kolumna)->setText(QString::fromUtf8(tekst));
+}
+
+// A slip's amount the form's field would refuse is refused in the wizard's window as well, with
+// the text, the reason and what the field holds: "-12 345" as the revenue of the slip taken from
+// the couple's PIT-37 leaves its 64 800,00, the run changes nothing, and the saved slip and
+// return hold 64 800,00. Both persons' PESEL cell of the children wizard takes a longer number
+// whole or not at all: twelve digits are refused, said, and the child keeps its PESEL; its
+// deductions window refuses "-556,02" as the taxpayer's actual limit in the same words.
+TEST(OknoFormularzaProgramu, PoleKreatoraOdrzucaJakPoleFormularza) {
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  const std::vector<std::string> przed = kwotyZatrudnienia(para.pit37());
+  ASSERT_EQ(przed[0], "64800.00");
+  bool przeszedl = false;
+  std::string wPolu;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
+    dalej(*k);                                       // the amounts taken into a slip
+    dalej(*k);                                       // one slip
+    auto* tabela = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(tabela, nullptr);
+    ASSERT_EQ(tabela->rowCount(), 1);
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      auto* p = w->findChild<QLineEdit*>("1.1.1");
+      ASSERT_NE(p, nullptr);
+      p->setFocus();
+      p->selectAll();
+      QTest::keyClicks(p, "-12 345");
+      QTest::keyClick(p, Qt::Key_Return);
+      wPolu = p->text().toStdString();
+      w->accept();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(tabela->cellWidget(0, 3)), Qt::LeftButton);
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    // Nothing of the return moves.
+    EXPECT_FALSE(maLinie(*k, "Zmienią się pozycje formularza PIT-37:")) << ::testing::PrintToString(linieStrony(*k));
+    dalej(*k);
+    przeszedl = true;
+  });
+  para.program.komunikaty->wyczysc();
+  Stan().punkty.KreatorPit11();
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(wPolu, "64 800,00");
+  std::vector<std::string> komunikaty;
+  for (const auto& w : para.program.komunikaty->wpisy()) komunikaty.push_back(w.tekst);
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{
+                            "Wartość nieprawidłowa.\r\n\r\nWpisany tekst \u201e-12 345\u201d nie mieści się w polu: "
+                            "kwota nie może być ujemna; nie przyjęto go, w polu zostało \u201e64 800,00\u201d.",
+                            "Pomyślnie wpisano dane do zestawienia formularzy."}));
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+
+  // The children wizard: twelve digits into the first child's PESEL.
+  const std::string pesel = para.ser().zestawienie()->aDzieci.at(0).pesel;
+  ASSERT_EQ(pesel.size(), 11u);
+  const std::optional<Liczba> limitPrzed = para.ser().zestawienie()->aDzieci.at(0).limitOsoby[1].faktyczny;
+  std::string wKomorce, wLimicie = "(brak)";
+  przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    for (int i = 0; i < 10 && !k->findChild<QTableWidget*>("Siatka"); ++i) dalej(*k);
+    auto* t = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(t, nullptr);
+    wpiszWSiatce(*k, 3, (pesel + "7").c_str());
+    wKomorce = t->item(0, 3)->text().toStdString();
+    // The child's deductions window: "-556,02" as the taxpayer's actual limit.
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      auto* p = w->findChild<QLineEdit*>("P1.2");
+      ASSERT_NE(p, nullptr);
+      p->setFocus();
+      p->selectAll();
+      QTest::keyClicks(p, "-556,02");
+      QTest::keyClick(p, Qt::Key_Return);
+      wLimicie = p->text().toStdString();
+      w->accept();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(t->cellWidget(0, 6)), Qt::LeftButton);
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    dalej(*k);
+    przeszedl = true;
+  });
+  para.program.komunikaty->wyczysc();
+  Stan().punkty.KreatorDzieci();
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(wKomorce, pesel);
+  ASSERT_FALSE(para.program.komunikaty->wpisy().empty());
+  EXPECT_EQ(para.program.komunikaty->wpisy()[0].tekst,
+            "Tekst \u201e" + pesel + "7\u201d (wiersz 1, PESEL) ma 12 znaków, a mieści się tu najwyżej 11; nie wpisano "
+            "go, w polu zostało \u201e" + pesel + "\u201d.");
+  EXPECT_EQ(para.ser().zestawienie()->aDzieci.at(0).pesel, pesel);
+  ASSERT_GE(para.program.komunikaty->wpisy().size(), 2u);
+  EXPECT_EQ(para.program.komunikaty->wpisy()[1].tekst,
+            "Wartość nieprawidłowa.\r\n\r\nWpisany tekst \u201e-556,02\u201d nie mieści się w polu: kwota nie może być "
+            "ujemna; nie przyjęto go, " +
+                (limitPrzed ? "w polu zostało \u201e" + KwotaDoOdczytu(*limitPrzed) + "\u201d" : std::string("pole zostało puste")) +
+                ".");
+  EXPECT_EQ(wLimicie, limitPrzed ? KwotaDoOdczytu(*limitPrzed) : std::string());
+  EXPECT_EQ(para.ser().zestawienie()->aDzieci.at(0).limitOsoby[1].faktyczny, limitPrzed);
+
+  // Saved and read back: the slip's revenue, the return and the child as they were.
+  Stan().punkty.ZakonczenieFormularza();
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+  ASSERT_EQ(para.ser().zestawienie()->aPit11[1].size(), 1u);
+  const Wartosc* przychod = Komorka(para.ser().zestawienie()->aPit11[1][0].aDane3, 1, 1, 1);
+  ASSERT_NE(przychod, nullptr);
+  EXPECT_EQ(przychod->liczba(), Liczba(64800));
+  EXPECT_EQ(para.ser().zestawienie()->aDzieci.at(0).pesel, pesel);
+  EXPECT_EQ(para.ser().zestawienie()->aDzieci.at(0).limitOsoby[1].faktyczny, limitPrzed);
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
 }
 
 // Every wizard can go back from its last page: there "< Wstecz" is enabled and shows the page

@@ -246,8 +246,8 @@ class SciezkiKrokow : public ::testing::Test {
                                                      "52016.02", "70000.00", "250000.00"};
       const auto [p, q] = los.jeden(wpisy);
       const std::string kwota = los.jeden(kKwoty);
-      // The field takes no amount beyond its bound: nothing reaches the set.
-      if (!kwota.empty() && SprawdzKwote(WartoscLiczbowa(kwota), 2, Regula(*fd, p, q).zakres) != OdrzucenieKwoty::Brak)
+      // The field takes no amount its rule refuses (beyond its bound): nothing reaches the set.
+      if (!kwota.empty() && SprawdzKwote(WartoscLiczbowa(kwota), Regula(*fd, p, q)) != OdrzucenieKwoty::Brak)
         return Nazwa(*fd) + " poz. " + std::to_string(p) + "." + std::to_string(q) + ": \"" + kwota + "\" odrzucone";
       Wpisz(*fd, p, q, kwota);
       return Nazwa(*fd) + " poz. " + std::to_string(p) + "." + std::to_string(q) + " := \"" + kwota + "\"";

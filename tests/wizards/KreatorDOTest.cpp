@@ -248,5 +248,39 @@ TEST_F(KreatorDOTest, WlasnyAdresMalzonkaIPorzucenie) {
   EXPECT_NE(dana(1, DanaOsoby::Miejscowosc), "SOPOT");
 }
 
+// A text field of the wizard takes its own characters only, as its keys do, and then a text
+// longer than it not at all: twelve digits pasted as a PESEL are refused whole, said with what
+// the field holds, never cut to the first eleven (another person's number); the same digits
+// with a space and dashes between them are taken. The voivodeship's box holds to its length so.
+TEST_F(KreatorDOTest, PoleTekstoweDluzszeOdrzucone) {
+  Zestaw(1);
+  ZbudujStrony();
+  KreatorDO k(otoczenie());
+  PoleTekstowe& pesel = *k.strona(1)->pesel;
+  pesel.wpisano("85030712344");
+  komunikaty->wyczysc();
+  pesel.wpisano("850307123456");
+  EXPECT_EQ(pesel.pobierzDana(), "85030712344");
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst,
+            "Tekst \u201e850307123456\u201d (PESEL) ma 12 znaków, a mieści się tu najwyżej 11; nie wpisano go, w polu "
+            "zostało \u201e85030712344\u201d.");
+  komunikaty->wyczysc();
+  pesel.zmieniono("850 307-123-45");
+  EXPECT_EQ(pesel.pobierzDana(), "85030712345");
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  // The voivodeship typed for an address abroad: its box holds 100 characters.
+  PoleZwijaneEdytowalne& wojewodztwo = *k.strona(1)->wojewodztwo;
+  wojewodztwo.wpisano("Bayern");
+  wojewodztwo.wpisano(std::string(101, 'x'));
+  EXPECT_EQ(wojewodztwo.pobierzDana(), "Bayern");
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Tekst \u201e" + std::string(40, 'x') +
+                                              "\u2026\u201d (Województwo) ma 101 znaków, a mieści się tu najwyżej 100; nie "
+                                              "wpisano go, w polu zostało \u201eBayern\u201d.");
+  wojewodztwo.wpisano(std::string(100, 'x'));
+  EXPECT_EQ(wojewodztwo.pobierzDana(), std::string(100, 'x'));
+}
+
 }  // namespace
 }  // namespace qv

@@ -488,8 +488,15 @@ TEST_F(KreatorDzieciTest, OknoOdliczenBezObliczeniaBezLimitu) {
   auto okno = PrzegladarkaDzieciOdliczenia(wiersze, 1, nullptr);
   EXPECT_FALSE(okno->znajdzPole("P1.1")->kwota.has_value());
   EXPECT_FALSE(okno->znajdzPole("P1.2")->kwota.has_value());
+  // The limit typed in holds to a form's amount field's rule: no minus.
+  std::string odmowa;
+  EXPECT_FALSE(okno->wpisanoTekst(*okno->znajdzPole("P1.2"), "-556,02", &odmowa));
+  EXPECT_EQ(odmowa,
+            "Wpisany tekst \u201e-556,02\u201d nie mieści się w polu: kwota nie może być ujemna; nie przyjęto go, pole "
+            "zostało puste");
   okno->zatwierdz();
   EXPECT_EQ(wiersze[0].w.limitOsoby[1].proponowany, test::L("556.02"));
+  EXPECT_FALSE(wiersze[0].w.limitOsoby[1].faktyczny.has_value());
 }
 
 // A child of hers added in the children wizard, spouses filing separately, moves his refund

@@ -233,8 +233,8 @@ TEST_F(KreatorPit11Test, OdswiezenieBezOknaFormularzaPrzeliczaDane) {
 }
 
 // A slip's amount is read whole as a paste into a form's amount field reads it (digit groups
-// divided by spaces of any kind): a text that is no amount, or one with more whole digits than
-// the return's fields take, is refused and the field keeps its value.
+// divided by spaces of any kind): a text that is no amount, or one the return's amount field
+// refuses (a minus, more whole digits than it takes), is refused and the field keeps its value.
 TEST_F(KreatorPit11Test, KwotaSlipuJakPoleFormularza) {
   struct Przypadek {
     const char* tekst;
@@ -250,7 +250,8 @@ TEST_F(KreatorPit11Test, KwotaSlipuJakPoleFormularza) {
       {" 12.345 ", "12.35"},
       {"", ""},
       {"99999999999999.99", "99999999999999.99"},
-      {"-99999999999999.99", "-99999999999999.99"},
+      {"-99999999999999.99", std::nullopt},
+      {"-12 345", std::nullopt},
       {"100000000000000", std::nullopt},
       {"123456789012345678901", std::nullopt},
       {"12a", std::nullopt},

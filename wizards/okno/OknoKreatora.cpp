@@ -224,7 +224,8 @@ void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
     } else if (auto t = std::dynamic_pointer_cast<PoleTekstowe>(e)) {
       auto* l = new QLineEdit(obszar_);
       l->setObjectName(t->podpis.empty() ? QString("PoleTekstowe") : QString::fromStdString(t->podpis));
-      if (t->dlugosc > 0) l->setMaxLength(t->dlugosc);
+      // No length of the widget's own: it would cut a longer paste unseen; the field's rule
+      // refuses it whole, and says so.
       l->setText(QString::fromStdString(t->tekst));
       w = l;
       if (t->podpis.empty()) {

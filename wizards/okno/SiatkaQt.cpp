@@ -184,10 +184,11 @@ OknoEdycjiQt::OknoEdycjiQt(OknoEdycjiKreatora& o, QWidget* rodzic) : QDialog(rod
         l->setMaximumWidth(110);
         connect(l, &QLineEdit::editingFinished, this, [this, &e, l] {
           if (wOdmowie_) return;
-          if (!o_.wpisanoTekst(e, l->text().toStdString())) {
-            // As a form's field: the value is refused and the field shows what it holds.
+          if (std::string odmowa; !o_.wpisanoTekst(e, l->text().toStdString(), &odmowa)) {
+            // As a form's field: the value is refused, with what and why, and the field shows
+            // what it holds.
             wOdmowie_ = true;
-            NIEPOWODZENIE("Wartość nieprawidłowa");
+            NIEPOWODZENIE("Wartość nieprawidłowa.\r\n\r\n" + odmowa + ".");
             wOdmowie_ = false;
             l->setText(TekstKwoty(e.kwota));
           }

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 
 namespace qv {
 
-OdrzucenieKwoty SprawdzKwote(const Liczba& wartosc, int miejsc, const std::optional<Liczba>& zakres, std::string* powod) {
+OdrzucenieKwoty SprawdzKwote(const Liczba& wartosc, const RegulaKwoty& r, std::string* powod) {
+  const int miejsc = r.miejsc;
+  const std::optional<Liczba> zakres = r.edytowalne ? r.zakres : std::nullopt;
+  if (r.edytowalne && !r.zeZnakiem && ZAOKRAGLIJ(wartosc, miejsc).ujemna()) {
+    if (powod) *powod = r.zOdstepami ? "Liczba nie może być ujemna." : "Kwota nie może być ujemna.";
+    return OdrzucenieKwoty::Ujemna;
+  }
   if (zakres && !zakres->ujemna() && ZAOKRAGLIJ(wartosc, miejsc) > ZAOKRAGLIJ(*zakres, miejsc)) {
     if (powod) *powod = "Kwota nie może być większa niż " + STRTRIM(*zakres, std::nullopt, miejsc) + ".";
     return OdrzucenieKwoty::PonadZakres;
@@ -24,11 +31,12 @@ std::string UszkodzonaKwotaZPliku(std::string_view tekst, const RegulaKwoty& r) 
   if (r.zOdstepami) tekst = Obetnij(tekst);
   if (tekst.empty()) return {};
   // Nearly every amount of a set: the file's form, no more decimals than the field's and no more
-  // whole digits than any amount's, in a field without a bound; such an amount is whole as it
-  // stands, found from its digits without making the number.
+  // whole digits than any amount's, in a field without a bound, with no minus where the user
+  // enters none; such an amount is whole as it stands, found from its digits without making the
+  // number.
   if (const std::optional<CyfryZapisu> cyfry = CyfryLiczbyZapisu(tekst);
       cyfry && cyfry->poKropce <= r.miejsc && cyfry->calych <= kCyfrCalosciKwoty &&
-      !(r.edytowalne && r.zakres && !r.zakres->ujemna()))
+      !(r.edytowalne && r.zakres && !r.zakres->ujemna()) && (tekst.front() != '-' || r.zeZnakiem || !r.edytowalne))
     return {};
   const std::optional<Liczba> w = LiczbaZZapisu(tekst);
   if (!w) return "nie jest kwotą zapisaną z kropką dziesiętną";
@@ -37,13 +45,20 @@ std::string UszkodzonaKwotaZPliku(std::string_view tekst, const RegulaKwoty& r) 
     return r.miejsc == 0 ? "ma cyfry po kropce dziesiętnej, a pole przyjmuje tylko całe złote"
                          : "ma więcej cyfr po kropce dziesiętnej, niż pole przyjmuje (" + std::to_string(r.miejsc) + ")";
   std::string powod;
-  if (SprawdzKwote(*w, r.miejsc, r.edytowalne ? r.zakres : std::nullopt, &powod) != OdrzucenieKwoty::Brak) {
-    // "Kwota nie może…" as part of a sentence about the text.
-    if (!powod.empty()) powod[0] = 'k';
-    if (!powod.empty() && powod.back() == '.') powod.pop_back();
-    return "nie mieści się w polu: " + powod;
-  }
+  if (SprawdzKwote(*w, r, &powod) != OdrzucenieKwoty::Brak) return "nie mieści się w polu: " + PowodWZdaniu(powod);
   return {};
+}
+
+std::string OdmowaWpisu(const std::string& co, const std::string& czego, const std::string& wPolu) {
+  return co + "; " + czego + ", " + (Pusty(wPolu) ? std::string("pole zostało puste") : "w polu zostało " + Cytat(wPolu));
+}
+
+std::string PowodWZdaniu(std::string powod) {
+  // "Kwota nie może…", "Liczba może…": the rule's sentence within another one.
+  if (powod.starts_with("K")) powod[0] = 'k';
+  if (powod.starts_with("L")) powod[0] = 'l';
+  if (!powod.empty() && powod.back() == '.') powod.pop_back();
+  return powod;
 }
 
 RegulyKwot::RegulyKwot(int nStron, ZrobStrone zrob)

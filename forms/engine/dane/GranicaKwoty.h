@@ -33,13 +33,16 @@ inline Liczba NajwiekszaKwota(int miejsc) {
 // bound holds only there) and whether it is a whole-number field, whose written form pads the
 // number with blanks (an amount in whole złoty: what a person reads of it has no grosze), and
 // whether the page draws it one character to a box (a year such as "2025"), as it stands, with
-// no grouping of its digits.
+// no grouping of its digits, and whether it holds a sign (a correction of a figure, as the
+// kinds Calkowita6 and Kwota7 do): where it holds none, the user enters no minus, however the
+// number comes in.
 struct RegulaKwoty {
   int miejsc = 2;
   std::optional<Liczba> zakres;
   bool edytowalne = true;
   bool zOdstepami = false;
   bool wKratkach = false;
+  bool zeZnakiem = false;
 };
 
 // The amount fields of a form's pages by (page, field). A page's rules are made the first time
@@ -64,12 +67,28 @@ class RegulyKwot {
   std::unique_ptr<RegulyStrony[]> strony_;
 };
 
-enum class OdrzucenieKwoty { Brak, PonadZakres, ZaDuzoCyfr };
+enum class OdrzucenieKwoty { Brak, Ujemna, PonadZakres, ZaDuzoCyfr };
 
-// Whether `wartosc` may stand in an amount field of `miejsc` decimals and that bound, and why
-// not in the words the field tells the user (`powod`).
-OdrzucenieKwoty SprawdzKwote(const Liczba& wartosc, int miejsc, const std::optional<Liczba>& zakres,
-                             std::string* powod = nullptr);
+// The one rule of a number the user brings into a field (typed, pasted, entered in a wizard, or
+// given by a set file): whether `wartosc` may stand in a field of rule `r`, and why not in the
+// words the field tells the user (`powod`, a sentence: "Kwota nie może być ujemna."). The sign
+// and the bound hold where the user enters the number (`edytowalne`); the whole digits (no more
+// than the e-declaration carries, leading zeros being none of them) everywhere. Decimals beyond
+// the field's are the caller's: typing rounds them in sight, a file's are refused.
+OdrzucenieKwoty SprawdzKwote(const Liczba& wartosc, const RegulaKwoty& r, std::string* powod = nullptr);
+
+// A refused number's reason as part of a sentence about the text it came as ("Wklejony tekst
+// „-5” nie mieści się w polu: kwota nie może być ujemna").
+std::string PowodWZdaniu(std::string powod);
+
+// A refusal of what the user brought into a field, as it is said: the text and why (`co`), what
+// was not done (`czego`: "nie wklejono go") and what the field then holds ("pole zostało puste",
+// "w polu zostało „1 000.00”").
+std::string OdmowaWpisu(const std::string& co, const std::string& czego, const std::string& wPolu);
+
+// The rule of an amount field of the wizards, which reaches a form's amount field: two decimals,
+// no sign, no bound of its own.
+inline RegulaKwoty RegulaKwotyKreatora() { return RegulaKwoty{}; }
 
 // Why the text a set file gives for an amount field of rule `r` is no amount of that field
 // ("" when it is, or when it is empty): not the file's number form ("12,50", "1 000.00"), more

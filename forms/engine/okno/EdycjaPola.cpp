@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include "forms/engine/dane/GranicaKwoty.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/okno/Klawiatura.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
 #include "forms/engine/okno/Mysz.h"
 #include "forms/engine/okno/OknoFormularza.h"
@@ -113,18 +115,21 @@ bool WklejLiczbe(CPole& p, const std::string& tekst, TekstOczyszczony* oczyszczo
   const bool kwota = p.typ == TypPola::Kwota || p.typ == TypPola::Kwota7;
   const bool calkowita = p.typ == TypPola::Calkowita || p.typ == TypPola::Calkowita6;
   std::string powod;
-  if (!liczba)
+  if (!liczba) {
     powod = std::string("nie jest ") + (kwota ? "kwotą" : calkowita ? "liczbą całkowitą" : "liczbą") +
             ": wklej same cyfry (w grupach po trzy można je oddzielić spacjami)" +
             (calkowita ? "" : ", a ułamek po przecinku");
-  else if (calkowita && !(*liczba - ZAOKRAGLIJ(*liczba, 0)).zero())
+  } else if (calkowita && !(*liczba - ZAOKRAGLIJ(*liczba, 0)).zero()) {
     powod = "nie jest liczbą całkowitą";
-  else if (liczba->ujemna() && BezZnaku(p.typ))
-    powod = kwota ? "jest ujemny, a kwota w tym polu nie może być ujemna" : "jest ujemny, a ta liczba nie może być ujemna";
+  } else if (const std::optional<RegulaKwoty> r = p.Regula()) {
+    // The field's own rule, as typing and the set's reader hold it: no minus where the field
+    // holds no sign, no more whole digits than the e-declaration carries, not above its bound.
+    if (std::string z; SprawdzKwote(*liczba, *r, &z) != OdrzucenieKwoty::Brak) powod = "nie mieści się w polu: " + PowodWZdaniu(z);
+  } else if (liczba->ujemna() && BezZnaku(p.typ)) {
+    powod = "nie mieści się w polu: liczba nie może być ujemna";
+  }
   if (!powod.empty()) {
-    if (odmowa)
-      *odmowa = "Wklejony tekst " + CytatWidoczny(tekst) + " " + powod + "; nie wklejono go, " +
-                (p.tresc.empty() ? std::string("pole zostało puste") : "w polu zostało " + Cytat(p.tresc));
+    if (odmowa) *odmowa = OdmowaWpisu("Wklejony tekst " + CytatWidoczny(tekst) + " " + powod, "nie wklejono go", p.tresc);
     return false;
   }
   // The spaces that grouped the digits were the number's writing; what else the rule took out
@@ -259,7 +264,15 @@ int Wklej(Formularz& f, const std::string& tekst, TekstOczyszczony* oczyszczony,
   if (start == 0) return 0;
   const bool ekspert = Ekspert();
   for (int n = start; n > 0; n = NastepnaLinia(f, n))
-    if (const CPole* p = f.Pole(n); p == nullptr || !PoleNaWklejanie(*p, ekspert)) return 0;
+    if (const CPole* p = f.Pole(n); p == nullptr || !PoleNaWklejanie(*p, ekspert)) {
+      // A field its summing sheet fills takes what is typed only there: the paste says so, as a
+      // key typed into it does, rather than come to nothing unseen.
+      if (p != nullptr && odmowa && p->sumator > 0 && !p->blokujSumator && p->MoznaEdytowac(ekspert))
+        *odmowa = OdmowaWpisu("Wklejony tekst " + CytatWidoczny(tekst) + " nie trafia do tego pola, bo " +
+                                  PowodWZdaniu(std::string(kTekstArkusza)),
+                              "nie wklejono go", p->tresc);
+      return 0;
+    }
   if (CPole& p = *f.Pole(start); RodzajLiczbowy(p.typ) && NastepnaLinia(f, start) == 0)
     return WklejLiczbe(p, tekst, oczyszczony, odmowa) ? 1 : 0;
   // Nor does a paste bring in the minus the keyboard would not take: a negative amount where
@@ -288,7 +301,17 @@ int Wklej(Formularz& f, const std::string& tekst, TekstOczyszczony* oczyszczony,
         if (c == U'\n') continue;
         r += (c == U'\r' && p.size.y <= 250) ? U' ' : c;
       }
-      p.tresc = ZZnakow(ObetnijSpacje(r));
+      r = ObetnijSpacje(r);
+      // A field of one line takes no more characters pasted than typed: a longer text is
+      // refused whole, never kept past the field's length, nor cut to it unseen.
+      if (n == start && p.dl > 0 && r.size() > static_cast<std::size_t>(p.dl)) {
+        if (odmowa)
+          *odmowa = OdmowaWpisu("Wklejony tekst " + CytatWidoczny(tekst) + " ma " + std::to_string(r.size()) +
+                                    " znaków, a w tym polu mieści się najwyżej " + std::to_string(p.dl),
+                                "nie wklejono go", p.tresc);
+        return 0;
+      }
+      p.tresc = ZZnakow(r);
       break;
     }
     const auto d = static_cast<std::size_t>(p.nDzielDlaPolaGlownego);
@@ -355,7 +378,10 @@ SkutekKlawisza EdytujKlawiszem(CPole& pole, int& kursor, int kod) {
           kursor = 2;
           zapisz();
         } else if (BezZnaku(typ)) {
-          s.odrzucony = kwota ? "Kwota nie może być ujemna." : "Liczba nie może być ujemna.";
+          // The field's own rule says why, as it does for a paste or a file.
+          RegulaKwoty r = pole.Regula().value_or(RegulaKwoty{2, std::nullopt, true, !kwota});
+          r.edytowalne = true;  // typed in expert mode as well
+          SprawdzKwote(Liczba(-1), r, &s.odrzucony);
         }
       }
       const bool ulamek = kwota || typ == TypPola::Udzial || typ == TypPola::UdzialOgraniczony;

@@ -7,9 +7,11 @@
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
 #include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/Sumator.h"
 #include "forms/engine/okno/SterownikSumatora.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "platform/core/Tekst.h"
 #include "platform/core/Unikod.h"
 #include "platform/ui/KlawiszeDlaListy.h"
@@ -187,6 +189,17 @@ void Wklejanie(Formularz& f, int zz) {
   if (f.Zmiana) f.Zmiana(f.nr, linii > 1 ? 0 : f.aktPole, false);
   pokaz(f, zz, true);
   pokazpole(f, zz, f.aktPole, true);
+  // The paste is in the data and computed: leaving the field hands it over no more than leaving
+  // a field typed and computed would. Its redraw marked it drawn as the page shows it (a capped
+  // amount shows its cap), which would read as an edit when it is left and compute it again,
+  // with every notice that computation gives.
+  if (CPole* p = f.Pole(f.aktPole); p && linii == 1 && !f.JestSum)
+    if (const FormularzDane* fd = STAN().oAktywnyFormularzDane()) {
+      const int poz = fd->ZnajdzNrPola(f.nr, f.aktPole), sub = fd->ZnajdzNrSubPola(f.nr, f.aktPole);
+      if (const FormularzDanePole* w = poz > 0 && sub > 0 ? fd->Wpis(poz, sub) : nullptr;
+          w && (w->cZawartosc == p->tresc || TaSamaLiczba(*p, w->cZawartosc)))
+        p->poptresc = p->tresc;
+    }
   if (oczyszczony.zmieniony())
     POWIADOMIENIE("Tekst wklejono ze " + ZnakiWedlugRodzaju(oczyszczony) +
                   ", których formularz ani wydruk nie pokazują tak, jak trafiłyby do urzędu: " +

@@ -130,7 +130,10 @@ void OknoFormularza::PrzekazStrony() {
   // block copies the data back into all pages, which would overwrite that field.
   const int wybrana = ZFormularz ? ZFormularz->wybrana() : 0;
   const auto przekaz = [](Formularz* f) {
-    if (f && f->Zmiana) f->Zmiana(f->nr, f->aktPole, false);
+    if (!f) return;
+    // A field still being typed into hands over only what its rule takes.
+    if (FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && !f->JestSum) OdrzucWpisywanePole(*fd, *f);
+    if (f->Zmiana) f->Zmiana(f->nr, f->aktPole, false);
   };
   if (wybrana >= 1 && wybrana <= STRONY().Filosc()) przekaz(Strona(wybrana));
   for (int n = 1; n <= STRONY().Filosc(); ++n)

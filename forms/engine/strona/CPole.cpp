@@ -14,6 +14,15 @@ int NaInt(const Liczba& n) {
 
 }  // namespace
 
+std::optional<RegulaKwoty> CPole::Regula() const {
+  // Calkowita6 and Kwota7 hold a sign (a correction); the other numbers none.
+  if (typ == TypPola::Kwota || typ == TypPola::Kwota7)
+    return RegulaKwoty{ilMPprzecinku, zakres, editable, false, pola, typ == TypPola::Kwota7};
+  if (typ == TypPola::Calkowita || typ == TypPola::Calkowita6)
+    return RegulaKwoty{ilMPprzecinku, std::nullopt, editable, true, pola, typ == TypPola::Calkowita6};
+  return std::nullopt;
+}
+
 CPole::CPole(ParaFormy pos_arg, ParaFormy size_arg, ParaFormy pos_ramki, ParaFormy size_ramki, std::string tresc_arg,
              TypPola typ_arg, Liczba dl_arg, bool pola_arg, bool editable_arg, int sumator_arg, bool zerowpis_arg,
              std::optional<int> ilMP, bool zachowajPuste_arg, bool pozwalajWpisacPustePole_arg)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/engine/dane/GranicaKwoty.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -100,6 +101,16 @@ class CPole {
   // Why the last Sprawdz refused the content, for the user ("" when it did not, or when the
   // rule has no words of its own).
   std::string powodOdrzucenia;
+  // The rule of an amount or whole-number field (kinds 1, 3, 6, 7) as the page declares it: the
+  // one the page, a paste and the set's reader hold its number to. None for the other kinds.
+  std::optional<RegulaKwoty> Regula() const;
+
+ private:
+  // Whether the number of an amount or whole-number field breaks its rule (Regula), the reason
+  // kept in powodOdrzucenia.
+  OdrzucenieKwoty OdrzucenieWpisu(const Liczba& wartosc);
+
+ public:
 
   // The text the page draws: with a cursor position (from 1) the raw content with "|" at the
   // cursor; with none (0 or less) the formatted display text.

@@ -52,6 +52,19 @@ bool PoprawMiesiac(Liczba& miesiac, bool poprawiaj) {
 
 }  // namespace
 
+OdrzucenieKwoty CPole::OdrzucenieWpisu(const Liczba& wartosc) {
+  if (!editable) return OdrzucenieKwoty::Brak;
+  const OdrzucenieKwoty o = SprawdzKwote(wartosc, *Regula(), &powodOdrzucenia);
+  // A minus reaches a field that holds none only from the calculation, which may write one into
+  // a field the user may also type into: what the field held when it was selected is no entry of
+  // the user's, and never keeps the user in the field.
+  if (o == OdrzucenieKwoty::Ujemna && tresc == poptresc) {
+    powodOdrzucenia.clear();
+    return OdrzucenieKwoty::Brak;
+  }
+  return o;
+}
+
 bool CPole::Sprawdz(bool poprawiaj) {
   powodOdrzucenia.clear();
   // Whatever reached the field (typed, pasted, read from a set) goes into the e-declaration:
@@ -113,6 +126,12 @@ bool CPole::Sprawdz(bool poprawiaj) {
   }
 
   if (typ == TypPola::Calkowita || typ == TypPola::Calkowita6) {
+    if (const OdrzucenieKwoty o = OdrzucenieWpisu(wartosc); o != OdrzucenieKwoty::Brak) {
+      // Corrected, a number with more digits than an amount carries is the largest with its sign.
+      if (poprawiaj && o == OdrzucenieKwoty::ZaDuzoCyfr)
+        tresc = STRTRIM(wartosc.ujemna() ? -NajwiekszaKwota(0) : NajwiekszaKwota(0));
+      return false;
+    }
     if (poprawiaj) tresc = STRTRIM(wartosc);
     if (typ == TypPola::Calkowita && pola && dl == 3) {
       const std::size_t znakow = LiczbaZnakow(tresc);
@@ -124,9 +143,9 @@ bool CPole::Sprawdz(bool poprawiaj) {
   if (typ == TypPola::Kwota || typ == TypPola::Kwota7) {
     // Corrected, an amount above the bound is the bound, and one with more whole digits than
     // the e-declaration could carry the largest amount with the same sign.
-    const OdrzucenieKwoty o = editable ? SprawdzKwote(wartosc, ilMPprzecinku, zakres, &powodOdrzucenia) : OdrzucenieKwoty::Brak;
+    const OdrzucenieKwoty o = OdrzucenieWpisu(wartosc);
     if (o != OdrzucenieKwoty::Brak) {
-      if (poprawiaj) {
+      if (poprawiaj && o != OdrzucenieKwoty::Ujemna) {
         const Liczba granica = NajwiekszaKwota(ilMPprzecinku);
         tresc = o == OdrzucenieKwoty::PonadZakres ? STRTRIM(*zakres, std::nullopt, ilMPprzecinku)
                 : STRTRIM(ZAOKRAGLIJ(wartosc, ilMPprzecinku).ujemna() ? -granica : granica, std::nullopt, ilMPprzecinku);

@@ -21,11 +21,7 @@ RegulyKwot::RegulyStrony regulyStrony(const BudowniczyStrony& zrob, int n, int n
   for (int k = 1; k <= strona->ilPole(); ++k) {
     const CPole* p = strona->Pole(k);
     if (!p) continue;
-    std::optional<RegulaKwoty>& r = reguly[static_cast<std::size_t>(k - 1)];
-    if (p->typ == TypPola::Kwota || p->typ == TypPola::Kwota7)
-      r = RegulaKwoty{p->ilMPprzecinku, p->zakres, p->editable, false, p->pola};
-    else if (p->typ == TypPola::Calkowita || p->typ == TypPola::Calkowita6)
-      r = RegulaKwoty{p->ilMPprzecinku, std::nullopt, p->editable, true, p->pola};
+    reguly[static_cast<std::size_t>(k - 1)] = p->Regula();
   }
   return reguly;
 }

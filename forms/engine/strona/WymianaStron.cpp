@@ -10,10 +10,12 @@
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -94,6 +96,24 @@ class EdycjaDlaObliczen {
 };
 
 }  // namespace
+
+bool OdrzucWpisywanePole(FormularzDane& fd, Formularz& strona) {
+  CPole* pole = strona.Pole(strona.aktPole);
+  if (!pole || pole->zablokowany || pole->tresc == pole->poptresc || pole->Sprawdz(false)) return false;
+  const int p = fd.ZnajdzNrPola(strona.nr, strona.aktPole);
+  const int q = fd.ZnajdzNrSubPola(strona.nr, strona.aktPole);
+  const FormularzDanePole* w = p > 0 && q > 0 ? fd.Wpis(p, q) : nullptr;
+  const std::string wpisany = pole->tresc;
+  pole->tresc = w ? w->cZawartosc : pole->poptresc;
+  pole->poptresc = pole->tresc;
+  const std::string powod = pole->powodOdrzucenia.empty() ? std::string("nie jest wartością, jaką to pole przyjmuje")
+                                                          : "nie mieści się w polu: " + PowodWZdaniu(pole->powodOdrzucenia);
+  POWIADOMIENIE(OdmowaWpisu("Wpisany tekst " + Cytat(wpisany) + " (" + fd.PobierzNazweDeklaracjiPrzyjazna() +
+                                (p > 0 ? ", pozycja " + N(p) : std::string()) + ") " + powod,
+                            "nie przyjęto go", pole->tresc) +
+                ".");
+  return true;
+}
 
 bool TaSamaLiczba(const CPole& pole, const std::string& dane) {
   // A choice is its number, as the page draws it: an entry holding none is the first option,

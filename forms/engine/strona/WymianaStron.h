@@ -17,6 +17,7 @@
 namespace qv {
 
 class CPole;
+class Formularz;
 
 // Page to data: position `pozycja` only (1..n), or every entry with its consistency trace
 // lines. Nothing when `fd` is not the form on screen.
@@ -29,6 +30,13 @@ FormularzDane& UaktualnijFormularz(FormularzDane& fd);
 // The change cycle after field `pole` of page `strona` was left; true when the form was
 // recomputed and written back.
 bool ZmianaWFormularzu(FormularzDane& fd, int strona = 0, int pole = 0, bool wymus = false);
+
+// Page `strona` of the form handed over whole (a save, a print, a step that reads the set) while
+// its field is still being typed into: the field's content goes into the data only as the
+// field's rule takes it. What the rule refuses is neither taken nor kept: the field shows what
+// the data hold again, and the user is told what was refused, why, and what the field holds.
+// True when a field was so refused.
+bool OdrzucWpisywanePole(FormularzDane& fd, Formularz& strona);
 
 // Sheet to data: the entries bound to sheet `sumator` (of position `pozycja` only, when given)
 // take the texts of the sheet's fields. Nothing while no sheet is open.

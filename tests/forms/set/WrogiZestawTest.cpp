@@ -18,6 +18,8 @@
 #include "forms/ModulyProgramu.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/GranicaKwoty.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
@@ -199,6 +201,53 @@ TEST_F(WrogiZestaw, UszkodzonaKwotaZglaszanaIPusta) {
     // Only that entry: the others read as written.
     EXPECT_EQ(fd->Pole(p.inna), p.innaTekst);
   }
+}
+
+// A minus where the page takes none, on every main return: in each sample, the return's first
+// amount the user types into that holds no sign, written negative, is refused as the page
+// refuses it typed or pasted, named, and not read. The rule is each field's own, found from the
+// page that shows it, not a list of positions.
+TEST_F(WrogiZestaw, MinusBezZnakuNaKazdymZeznaniu) {
+  const std::set<std::string> zeznania = {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39"};
+  std::set<std::string> sprawdzone;
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_PRZYKLADOW)) {
+    const std::string przyklad = plik.path().filename().string();
+    const Otwarcie czyste = Otworz(przyklad, [](Tablica&) {});
+    ASSERT_TRUE(czyste.otwarty) << przyklad;
+    std::set<std::string> wPrzykladzie;
+    for (const auto& fd : czyste.z->aFormularzDane) {
+      // The first record of its code, as the file's entry is found (Wpis).
+      if (!wPrzykladzie.insert(fd->cFormularz).second) continue;
+      if (!zeznania.contains(fd->cFormularz) || sprawdzone.contains(fd->cFormularz)) continue;
+      const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
+      ASSERT_TRUE(m && m->Kwoty) << fd->cFormularz;
+      const std::shared_ptr<const RegulyKwot> reguly = m->Kwoty(czyste.z->nSklada());
+      int pozycja = 0, sub = 0;
+      std::string kwota;
+      fd->DlaKazdegoPolaStrony([&](int p, int q, FormularzDanePole& w) {
+        const RegulaKwoty* r = reguly->Znajdz(w.nStrona, w.nPole);
+        if (pozycja || !r || !r->edytowalne || r->zeZnakiem || !(WartoscLiczbowa(w.cZawartosc) > Liczba())) return;
+        pozycja = p, sub = q, kwota = w.cZawartosc;
+      });
+      if (!pozycja) continue;
+      SCOPED_TRACE(przyklad + " " + fd->cFormularz + " " + std::to_string(pozycja));
+      const Otwarcie o = Otworz(przyklad, [&](Tablica& t) { t[Wpis(t, fd->cFormularz, pozycja, sub)] = Wartosc("-" + kwota); });
+      ASSERT_TRUE(o.otwarty) << o.komunikaty;
+      EXPECT_NE(o.komunikaty.find(", pozycja " + std::to_string(pozycja)), std::string::npos) << o.komunikaty;
+      EXPECT_NE(o.komunikaty.find(": \u201e-" + kwota + "\u201d nie mieści się w polu: kwota nie może być ujemna; pole "
+                                  "pozostawiono puste"),
+                std::string::npos)
+          << o.komunikaty;
+      const FormularzDane* odczytany = o.z->ZnajdzFormularz(fd->nSklada, fd->cFormularz);
+      ASSERT_TRUE(odczytany);
+      // Empty, or what the return computes there again from its attachments (PIT-36L's
+      // revenue from its PIT/B): never the minus.
+      EXPECT_TRUE(odczytany->Pole(pozycja, sub).empty() || odczytany->Pole(pozycja, sub) == kwota)
+          << odczytany->Pole(pozycja, sub);
+      sprawdzone.insert(fd->cFormularz);
+    }
+  }
+  EXPECT_EQ(sprawdzone, zeznania);
 }
 
 // A control character inside an amount is not dropped so that the rest reads as another
@@ -578,6 +627,48 @@ TEST_F(WrogiZestaw, LiczbaDzieciNiezgodnaZWierszami) {
   EXPECT_FALSE(o.otwarty);
   EXPECT_NE(o.komunikaty.find("uszkodzony wiersz 2 w sekcji \u201e@ Dzieci\u201d"), std::string::npos) << o.komunikaty;
   EXPECT_EQ(o.komunikaty.find("(bajt 0)"), std::string::npos) << o.komunikaty;
+}
+
+// A child's actual limits are what the children wizard's amount field took: read from a file,
+// one that field refuses (a minus, 21 whole digits) is no limit of the user's, named, and the
+// proposal stands; the save writes none, and the set opened again says nothing. A limit the
+// field takes is read as written.
+TEST_F(WrogiZestaw, LimitDzieckaWedlugReguly) {
+  const auto zmien = [](Tablica& t, const Wartosc& podatnika, const Wartosc& naDziecko) {
+    Wartosc w = *vivevodo::PlikZestawu::dekoduj(t[Znacznik(t, "@ Dzieci") + 2].tekst());
+    Tablica wiersz = w.elementy();
+    wiersz[6] = Wartosc::tablica({wiersz[6].elementy().at(0), naDziecko});
+    wiersz[7] = Wartosc::tablica({wiersz[7].elementy().at(0), podatnika});
+    t[Znacznik(t, "@ Dzieci") + 2] = Wartosc(vivevodo::PlikZestawu::koduj(Wartosc::tablica(std::move(wiersz))));
+  };
+  const Otwarcie o = Otworz("pit37-malzonkowie.pit", [&](Tablica& t) {
+    zmien(t, Wartosc(Liczba::z("-556.02")), Wartosc(Liczba::z("123456789012345678901")));
+  });
+  ASSERT_TRUE(o.otwarty) << o.komunikaty;
+  EXPECT_NE(o.komunikaty.find("sekcja \u201e@ Dzieci\u201d, wiersz 1, faktyczny limit podatnika: \u201e-556.02\u201d "
+                              "nie mieści się w polu: kwota nie może być ujemna; pole pozostawiono puste"),
+            std::string::npos)
+      << o.komunikaty;
+  EXPECT_NE(o.komunikaty.find("wiersz 1, faktyczny limit na dziecko: \u201e123456789012345678901\u201d nie mieści się "
+                              "w polu: kwota może mieć najwyżej 14 cyfr przed przecinkiem; pole pozostawiono puste"),
+            std::string::npos)
+      << o.komunikaty;
+  ASSERT_EQ(o.z->aDzieci.size(), 1u);
+  EXPECT_FALSE(o.z->aDzieci[0].limitOsoby[1].faktyczny);
+  EXPECT_FALSE(o.z->aDzieci[0].limit.faktyczny);
+  Tablica zapisana;
+  const Otwarcie z = ZapiszIOtworz(o, &zapisana);
+  ASSERT_TRUE(z.otwarty);
+  EXPECT_EQ(z.komunikaty.find("faktyczny limit"), std::string::npos) << z.komunikaty;
+  const Wartosc wiersz = *vivevodo::PlikZestawu::dekoduj(zapisana[Znacznik(zapisana, "@ Dzieci") + 2].tekst());
+  EXPECT_FALSE(wiersz.elementy().at(6).elementy().at(1).jestLiczba());
+  EXPECT_FALSE(wiersz.elementy().at(7).elementy().at(1).jestLiczba());
+
+  const Otwarcie dobry =
+      Otworz("pit37-malzonkowie.pit", [&](Tablica& t) { zmien(t, Wartosc(Liczba::z("556.02")), Wartosc()); });
+  ASSERT_TRUE(dobry.otwarty);
+  EXPECT_EQ(dobry.komunikaty.find("faktyczny limit"), std::string::npos) << dobry.komunikaty;
+  EXPECT_EQ(dobry.z->aDzieci.at(0).limitOsoby[1].faktyczny, Liczba::z("556.02"));
 }
 
 // More copies than a set holds are not cut to the limit (the rest would be lost with the next

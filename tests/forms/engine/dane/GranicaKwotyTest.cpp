@@ -13,9 +13,11 @@ using qv::RegulaKwoty;
 // What a set file's text is to an amount field of each kind, at the edges where the quick
 // reading of an amount's digits hands over to the number: the whole digits (14, 15, leading
 // zeros), the field's decimals (none, two, one more than it holds), a bound that holds only in
-// a field the user types into, and a negative bound that is none.
+// a field the user types into, a negative bound that is none, and a minus, which only a field
+// that holds a sign takes from the user (the calculation's own figures are not the user's).
 TEST(GranicaKwoty, KwotaZPlikuNaGranicachPola) {
   const RegulaKwoty dwa{};
+  const RegulaKwoty zeZnakiem{2, std::nullopt, true, false, false, true};
   const RegulaKwoty calkowita{0, std::nullopt, true, true};
   const RegulaKwoty doStu{2, Liczba(100), true, false};
   const RegulaKwoty doStuWyliczana{2, Liczba(100), false, false};
@@ -27,7 +29,12 @@ TEST(GranicaKwoty, KwotaZPlikuNaGranicachPola) {
   };
   for (const auto& [tekst, regula, cala] : std::initializer_list<Przypadek>{
            {"99999999999999.99", dwa, true},
-           {"-99999999999999.99", dwa, true},
+           {"-99999999999999.99", zeZnakiem, true},
+           {"-100000000000000", zeZnakiem, false},
+           {"-3000.00", dwa, false},
+           {"-0.00", dwa, true},
+           {"-12", calkowita, false},
+           {"-250", doStuWyliczana, true},
            {"100000000000000", dwa, false},
            {"000000099999999999999.00", dwa, true},
            {"12.5", dwa, true},

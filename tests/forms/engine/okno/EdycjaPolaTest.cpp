@@ -205,6 +205,16 @@ TEST_F(SchowekTest, WklejWPojedynczePole) {
   s.F(1).aktPole = 1;  // one line
   ASSERT_EQ(Wklej(s.F(1), " a\r\nb "), 1);
   EXPECT_EQ(s.P(1, 1).tresc, "a b");
+  // No more characters than typing takes: a longer text is refused whole, and said.
+  s.P(1, 1).dl = 5;
+  std::string odmowa;
+  EXPECT_EQ(Wklej(s.F(1), "abcdef", nullptr, &odmowa), 0);
+  EXPECT_EQ(s.P(1, 1).tresc, "a b");
+  EXPECT_EQ(odmowa,
+            "Wklejony tekst \u201eabcdef\u201d ma 6 znaków, a w tym polu mieści się najwyżej 5; nie wklejono go, w polu "
+            "zostało \u201ea b\u201d");
+  ASSERT_EQ(Wklej(s.F(1), "abcde"), 1);
+  EXPECT_EQ(s.P(1, 1).tresc, "abcde");
 }
 
 // A name copied from a word processor or a spreadsheet: what the one rule of a set's texts

@@ -172,8 +172,12 @@ TEST_F(KlawiaturaTest, WklejonaKwotaCalaAlboOdmowiona) {
        "Wklejony tekst \u201e12 345 zł\u201d nie jest kwotą: wklej same cyfry (w grupach po trzy można je oddzielić "
        "spacjami), a ułamek po przecinku; nie wklejono go, w polu zostało \u201e100.00\u201d."},
       {"-12 345", "100.00",
-       "Wklejony tekst \u201e-12 345\u201d jest ujemny, a kwota w tym polu nie może być ujemna; nie wklejono go, w "
+       "Wklejony tekst \u201e-12 345\u201d nie mieści się w polu: kwota nie może być ujemna; nie wklejono go, w "
        "polu zostało \u201e100.00\u201d."},
+      // Refused as typing refuses it when the field is left, before it reaches the data.
+      {"123 456 789 012 345 678 901", "100.00",
+       "Wklejony tekst \u201e123 456 789 012 345 678 901\u201d nie mieści się w polu: kwota może mieć najwyżej 14 "
+       "cyfr przed przecinkiem; nie wklejono go, w polu zostało \u201e100.00\u201d."},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.wklejony);

@@ -108,7 +108,11 @@ TEST(CPoleSprawdz, TabelaPrzypadkow) {
       {"kwota 100.01 ponad zakres", TypPola::Kwota, 100, "100.01", false, false, "100.01"},
       {"kwota 100.01 poprawiona nadal zla", TypPola::Kwota7, 100, "100.01", true, false, "100.00"},
       {"kwota ponad zakres nieedytowalna", TypPola::Kwota, 100, "150", false, true, "150", false},
-      {"kwota ujemna bez zakresu", TypPola::Kwota, -1, "-5.555", true, true, "-5.56"},
+      {"kwota ujemna bez zakresu", TypPola::Kwota7, -1, "-5.555", true, true, "-5.56"},
+      // A minus only where the field holds a sign; refused, it is not corrected into a number.
+      {"kwota ujemna w polu bez znaku", TypPola::Kwota, -1, "-5.55", true, false, "-5.55"},
+      {"calkowita ujemna w polu bez znaku", TypPola::Calkowita, 10, "-5", false, false, "-5"},
+      {"calkowita 15 cyfr", TypPola::Calkowita, 10, "123456789012345", false, false, "123456789012345"},
       // No more whole digits than the official amount types carry (14), bound or not.
       {"kwota 14 cyfr", TypPola::Kwota, -1, "99999999999999.99", false, true, "99999999999999.99"},
       {"kwota 15 cyfr", TypPola::Kwota, -1, "123456789012345.00", false, false, "123456789012345.00"},
