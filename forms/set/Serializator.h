@@ -207,6 +207,17 @@ class Serializator {
   // as this window last read or wrote it (a save over a file changed since asks first).
   std::unique_ptr<BlokadaZestawu> blokada_;
   std::optional<StanPlikuNaDysku> stanPliku_;
+  // The file the open set was read from with damage, its bytes as read and the copy its first
+  // save over it writes beside it (named when it was opened).
+  struct KopiaOdczytu {
+    std::string plik;
+    std::string kopia;
+    std::string bajty;
+  };
+  std::optional<KopiaOdczytu> kopiaOdczytu_;
+  // What the user agreed a save may write fewer of than the file it replaces (sorted): the
+  // automatic copies of the same save are not asked about again.
+  std::vector<std::string> zgodaNaUtrate_;
 };
 
 }  // namespace qv

@@ -72,12 +72,15 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
        {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Korekta"), T("@ DzieciUZ"), podsumowanie},
        "sekcja „@ DzieciUZ” stoi w pliku po sekcji „@ Korekta”",
        true},
-      {"korekta bez podsumowania", {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Korekta")}, "", true},
+      {"korekta bez podsumowania",
+       {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Korekta")},
+       "w pliku brak sekcji „@ DzieciUZ” (podsumowania ulgi na dzieci); plik mógł zostać ucięty",
+       true},
       {"wartości po wierszu bez podsumowania",
        {T("@ Dzieci"), Wartosc(1), wiersz, T("obce"), Wartosc(7)},
        "po ostatniej sekcji pliku zapisano 2 wartości, których program nie "
        "zna; pominięto je i zapis zestawienia ich "
-       "nie zachowa"},
+       "nie zachowa (tekst „obce”; liczba „7”)"},
       {"wartość między sekcjami",
        {T("@ Dzieci"), Wartosc(1), wiersz, Wartosc(true), T("@ DzieciUZ"), podsumowanie},
        "po sekcji „@ Dzieci” zapisano 1 wartość, której program nie zna"},
