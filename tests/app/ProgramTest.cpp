@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -440,7 +441,8 @@ TEST_F(WydrukPdf, NaprawioneTekstyNazwaneIWydrukowane) {
   const std::string zly = t / "zly-utf8.pit";
   ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(zly, s->opis, s->zawartosc));
   auto w = uruchom({"-pdf", t / "x.pdf", zly}, nullptr);
-  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  // A text repaired is a value changed by the reading: the status says so.
+  EXPECT_EQ(w.kod, 12) << w.wyjscie;
   EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
   std::vector<std::string> linie;
   for (std::size_t od = 0, koniec; (koniec = w.wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
@@ -471,7 +473,9 @@ TEST_F(WydrukPdf, WartoscZlegoRodzajuNazwanaWWydruku) {
       ++zmienionych;
     }
   ASSERT_EQ(zmienionych, 2);
-  const auto w = DrukujZmieniony(*s, "zly-rodzaj.pit");
+  // The triple whose position is a text was dropped: the status of a set read with loss.
+  const auto w = DrukujZmieniony(*s, "zly-rodzaj.pit", 12);
+  EXPECT_NE(w.wyjscie.find("Yearender 2025: zestaw odczytany ze stratą: PIT-37: wpis nie odpowiada żadnemu polu formularza"), std::string::npos) << w.wyjscie;
   std::vector<std::string> linie;
   for (std::size_t od = 0, koniec; (koniec = w.wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
     if (w.wyjscie.compare(od, 14, "POWIADOMIENIE:") == 0) linie.push_back(w.wyjscie.substr(od, koniec - od));
@@ -505,7 +509,8 @@ TEST_F(WydrukPdf, PoleDwaRazyNazwane) {
       dodany = true;
     }
   ASSERT_TRUE(dodany);
-  const auto linie = Powiadomienia(DrukujZmieniony(*s, "dwa-razy.pit").wyjscie);
+  // The earlier of the two contents is not taken: a value the reading dropped.
+  const auto linie = Powiadomienia(DrukujZmieniony(*s, "dwa-razy.pit", 12).wyjscie);
   ASSERT_EQ(linie.size(), 1u);
   EXPECT_NE(linie[0].find("PIT-37, pozycja 52 (wiersz 1): pole podano dwa razy (\u201e96000.00\u201d i "
                           "\u201e1.00\u201d); przyjęto \u201e1.00\u201d"),
@@ -882,9 +887,11 @@ TEST_F(WydrukPdf, ZnacznikKolejnosciBajtowNaPoczatkuCzytany) {
 // document sent.
 TEST_F(WydrukPdf, WyslanaZDokumentemNiedopasowanymDrukujeNumerINazywaUszkodzenie) {
   const std::string wyslana = *qv::CzytajPlik(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit", 1 << 20);
-  for (const auto& [przedrostek, powod] : std::vector<std::pair<std::string, std::string>>{
-           {std::string(1000, 'k'), "e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi"},
-           {"1k", "e-deklaracja PIT38 1: nieprawidłowy przedrostek przestrzeni nazw"}}) {
+  // The record the model read is kept as stored with nothing lost (status 0); the one it refused
+  // is a value the reading refused (status 12).
+  for (const auto& [przedrostek, powod, kod] : std::vector<std::tuple<std::string, std::string, int>>{
+           {std::string(1000, 'k'), "e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi", 0},
+           {"1k", "e-deklaracja PIT38 1: nieprawidłowy przedrostek przestrzeni nazw", 12}}) {
     SCOPED_TRACE(przedrostek.size());
     auto s = vivevodo::PlikZestawu::dekodujStrukture(wyslana);
     ASSERT_TRUE(s);
@@ -899,7 +906,7 @@ TEST_F(WydrukPdf, WyslanaZDokumentemNiedopasowanymDrukujeNumerINazywaUszkodzenie
         zmieniony = true;
       }
     ASSERT_TRUE(zmieniony);
-    const auto w = DrukujZmieniony(*s, "wyslana.pit");
+    const auto w = DrukujZmieniony(*s, "wyslana.pit", kod);
     const auto linie = Powiadomienia(w.wyjscie);
     ASSERT_EQ(linie.size(), 1u) << w.wyjscie;
     EXPECT_NE(linie[0].find(powod), std::string::npos) << linie[0];
@@ -910,8 +917,8 @@ TEST_F(WydrukPdf, WyslanaZDokumentemNiedopasowanymDrukujeNumerINazywaUszkodzenie
 }
 
 // The same sent PIT-38 whose stored record is cut short, so that no XML parser reads it: no
-// sending state can be read, and the print says the return is held as sent (the status of an
-// opening with damage, 0, the damage on the standard error stream), while nothing of the
+// sending state can be read, and the print says the return is held as sent (the status of a
+// record the reading refused, 12, the damage on the standard error stream), while nothing of the
 // record's reference number, which cannot be read, is printed.
 TEST_F(WydrukPdf, ZapisNieczytelnyNazwanyIZeznanieTrzymaneJakoWyslane) {
   auto s = vivevodo::PlikZestawu::dekodujStrukture(*qv::CzytajPlik(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit", 1 << 20));
@@ -923,7 +930,7 @@ TEST_F(WydrukPdf, ZapisNieczytelnyNazwanyIZeznanieTrzymaneJakoWyslane) {
       zmieniony = true;
     }
   ASSERT_TRUE(zmieniony);
-  const auto w = DrukujZmieniony(*s, "ucieta.pit");
+  const auto w = DrukujZmieniony(*s, "ucieta.pit", 12);
   const auto linie = Powiadomienia(w.wyjscie);
   ASSERT_EQ(linie.size(), 1u) << w.wyjscie;
   EXPECT_NE(linie[0].find("e-deklaracja PIT38 1: "), std::string::npos) << linie[0];

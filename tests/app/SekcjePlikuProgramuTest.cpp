@@ -57,6 +57,7 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
                           // nothing is to be said
     bool korekta = false;
     bool odmowa = false;
+    int kod = 0;  // the unattended print's: 12 where the reading dropped a value
   };
   const Przypadek przypadki[] = {
       {"podsumowanie przed sekcją dzieci",
@@ -80,10 +81,12 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
        {T("@ Dzieci"), Wartosc(1), wiersz, T("obce"), Wartosc(7)},
        "po ostatniej sekcji pliku zapisano 2 wartości, których program nie "
        "zna; pominięto je i zapis zestawienia ich "
-       "nie zachowa (tekst „obce”; liczba „7”)"},
+       "nie zachowa (tekst „obce”; liczba „7”)",
+       false, false, 12},
       {"wartość między sekcjami",
        {T("@ Dzieci"), Wartosc(1), wiersz, Wartosc(true), T("@ DzieciUZ"), podsumowanie},
-       "po sekcji „@ Dzieci” zapisano 1 wartość, której program nie zna"},
+       "po sekcji „@ Dzieci” zapisano 1 wartość, której program nie zna",
+       false, false, 12},
       {"ograniczenia po wierszu bez podsumowania",
        {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Ograniczenia"), ograniczenia},
        "sekcja „@ Ograniczenia”: zapisane ograniczenia kwot różnią się od "
@@ -120,7 +123,7 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
           << program.Komunikaty();
       return;
     }
-    EXPECT_EQ(kod, 0) << wyjscie;
+    EXPECT_EQ(kod, p.kod) << wyjscie;
     if (p.nazwane.empty())
       EXPECT_EQ(wyjscie.find("uszkodzone dane"), std::string::npos) << wyjscie;
     else
