@@ -473,8 +473,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   };
   static Niezastapione NiezastapioneWZawartosci(const Tablica& zawartosc);
   // What `zapis` holds fewer of than `plik`, one line per kind naming them; empty when it holds
-  // as many of each.
-  static std::vector<std::string> Utracone(const Niezastapione& plik, const Niezastapione& zapis);
+  // as many of each. `otwarte`: what the set held as it was opened, so that what the user removed
+  // since (a child the children's wizard took out, the records "Korekta" clears) is no loss the
+  // save must ask about; what the reading itself did not take always is.
+  static std::vector<std::string> Utracone(const Niezastapione& plik, const Niezastapione& zapis,
+                                           const Niezastapione& otwarte);
   bool lWczytanyZStarszychLat = false;
   bool lDodatkoweSumatory = false;
   // The set was made by "Korekta" (a correction of a return filed): signing one of its returns

@@ -1291,6 +1291,9 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     // A record the model refused is kept as it was, so that no save drops it; the user hears
     // which one it was and why.
     if (const auto* z = dynamic_cast<const EDeklaracjaZachowana*>(e.get()); z && !z->Powod().empty()) {
+      // One whose sending state was read all the same loses nothing (its number and receipt reach
+      // the return); one without is a value the reading refused: the print has nothing of it.
+      if (z->Wyslana()) uwagiOdczytu_.push_back(aUszkodzeniaImportu.size());
       aUszkodzeniaImportu.push_back(z->Powod() +
                                     "; zapis zachowano bez zmian i każdy zapis zestawienia go zachowa (z podpisanym "
                                     "dokumentem, numerem referencyjnym i UPO, jeśli je zawiera); utworzenie "
@@ -1328,7 +1331,8 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     for (auto& e : aEDeklaracje) e->UzupelnijNumerReferencyjny();
     for (const auto& [fd, numer] : zapisane)
       if (!Obetnij(numer).empty() && fd->NumerReferencyjnyWFormularzu() != numer)
-        aUszkodzeniaImportu.push_back(
+        // The record gives the number again: the form loses none of what the file filed.
+        uwagaBezStraty(
             fd->PobierzNazweDeklaracjiPrzyjazna() + ": numer referencyjny " + Cytat(Widoczny(numer)) +
             " zapisany w formularzu nie pochodzi z zapisu wysyłki jego "
             "e-deklaracji; usunięto go z formularza" +
@@ -1438,7 +1442,7 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     }
     if (wpisowPit11 == 0) {
       uwagaBezStraty(NazwaSekcji(kPit11Podatnika) + ": brak znacznika \u201e" +
-                                    std::string(kPit11Malzonka) + "\u201d; sekcja nie zawiera informacji PIT-11");
+                     std::string(kPit11Malzonka) + "\u201d; sekcja nie zawiera informacji PIT-11");
       return {};
     }
     return NazwaSekcji(kPit11Podatnika) + ": brak znacznika \u201e" + std::string(kPit11Malzonka) +
@@ -1452,8 +1456,8 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     // Entries met before the section: the taxpayer's, as the section begins with them.
     if (!bezZnacznika.empty()) {
       uwagaBezStraty(std::to_string(bezZnacznika.size()) +
-                                    " informacji PIT-11 zapisano przed znacznikiem sekcji; wczytano je jako " +
-                                    "informacje podatnika");
+                     " informacji PIT-11 zapisano przed znacznikiem sekcji; wczytano je jako " +
+                     "informacje podatnika");
       for (WpisPit11& w : bezZnacznika) wpisPit11(1, std::move(w));
       bezZnacznika.clear();
     }
@@ -1462,12 +1466,12 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
   const auto zapis = [&](const std::string& tekst, bool wSwojejSekcji) {
     if (!zapisy.insert(tekst).second) {
       uwagaBezStraty(NazwaZapisuEDeklaracji(tekst) +
-                                    ": ten sam zapis stoi w pliku dwukrotnie; wczytano go raz");
+                     ": ten sam zapis stoi w pliku dwukrotnie; wczytano go raz");
       return;
     }
     if (!wSwojejSekcji)
       uwagaBezStraty(NazwaZapisuEDeklaracji(tekst) + ": zapis e-deklaracji stoi poza sekcją \u201e" +
-                                    std::string(kEDeklaracje) + "\u201d (" + gdzieTeraz() + "); wczytano go");
+                     std::string(kEDeklaracje) + "\u201d (" + gdzieTeraz() + "); wczytano go");
     naEDeklaracje(tekst);
   };
   const auto wiersz = [&](Wartosc w, bool wSwojejSekcji) {
@@ -1475,8 +1479,8 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     aDzieci.push_back(Sekcje::wiersz(std::move(w), nr, NazwaSekcji(kDzieci), &aUszkodzeniaImportu, &aNaprawioneTeksty));
     if (!wSwojejSekcji)
       uwagaBezStraty(NazwaSekcji(kDzieci) + ", wiersz " + std::to_string(nr) +
-                                    ": zapisany poza sekcją (" + gdzieTeraz() + "); wczytano go jako dziecko " +
-                                    aDzieci.back().Nazwa(nr - 1));
+                     ": zapisany poza sekcją (" + gdzieTeraz() + "); wczytano go jako dziecko " +
+                     aDzieci.back().Nazwa(nr - 1));
   };
 
   while (lista.CzyCosDoCzytania()) {
@@ -1507,7 +1511,7 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
       zakonczObce(true);
       if (s < ostatnia)
         uwagaBezStraty(nazwa(s) + " stoi w pliku " + poSekcji(ostatnia) +
-                                      ", choć zapisuje się ją przed nią; odczytano obie tam, gdzie stoją");
+                       ", choć zapisuje się ją przed nią; odczytano obie tam, gdzie stoją");
       przeczytana[k] = true;
       ostatnia = std::max(ostatnia, s);
       poprzednia = s;
@@ -1531,7 +1535,7 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
             ileDzieci = lista.Czytaj().liczba();
           else
             uwagaBezStraty(NazwaSekcji(kDzieci) +
-                                          ": brak liczby dzieci; wczytano wiersze dzieci zapisane w pliku");
+                           ": brak liczby dzieci; wczytano wiersze dzieci zapisane w pliku");
           break;
         case 3:
           // Computed: the children's relief gives it again. Only a value of its shape is it.
@@ -1539,8 +1543,8 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
             aDzieciUZ = odtworz(lista.Czytaj().tekst());
           else
             uwagaBezStraty(NazwaSekcji(kDzieciUZ) +
-                                          ": brak zapisanego podsumowania ulgi na dzieci; oblicza je przeliczenie "
-                                          "zestawienia");
+                           ": brak zapisanego podsumowania ulgi na dzieci; oblicza je przeliczenie "
+                           "zestawienia");
           break;
         case 4:
           // The caps an earlier version wrote: read and checked against the opening's recompute
@@ -1571,8 +1575,8 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
         ostatnia = std::max(ostatnia, 1);
         poprzednia = 1;
         uwagaBezStraty(NazwaSekcji(kPit11Podatnika) + ": brak znacznika sekcji; informacje PIT-11 " +
-                                      "przed znacznikiem \u201e" + std::string(kPit11Malzonka) +
-                                      "\u201d wczytano jako podatnika, a po nim jako małżonka");
+                       "przed znacznikiem \u201e" + std::string(kPit11Malzonka) +
+                       "\u201d wczytano jako podatnika, a po nim jako małżonka");
         otworzPit11(1);
       }
       lista.Czytaj();
@@ -1604,8 +1608,8 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
       } else {
         zakonczObce(true);
         uwagaBezStraty(NazwaSekcji(osobaPit11 == 1 ? kPit11Podatnika : kPit11Malzonka) + ", wpis " +
-                                      std::to_string(aPit11[osobaPit11].size() + 1) + ": zapisany poza sekcją (" +
-                                      gdzieTeraz() + "); wczytano go");
+                       std::to_string(aPit11[osobaPit11].size() + 1) + ": zapisany poza sekcją (" +
+                       gdzieTeraz() + "); wczytano go");
         wpisPit11(osobaPit11, std::move(*wpis));
       }
       continue;
@@ -1618,8 +1622,8 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
       if (wSwojej && ileDzieci && Liczba(static_cast<long long>(aDzieci.size())) >= *ileDzieci &&
           std::any_of(aDzieci.begin(), aDzieci.end(), [&](const WierszDziecka& d) { return d.Zapisz() == *r; })) {
         uwagaBezStraty(NazwaSekcji(kDzieci) + ": wiersz dziecka " +
-                                      WierszDziecka::Odczytaj(*r).Nazwa(aDzieci.size()) +
-                                      " stoi w pliku dwukrotnie; wczytano go raz");
+                       WierszDziecka::Odczytaj(*r).Nazwa(aDzieci.size()) +
+                       " stoi w pliku dwukrotnie; wczytano go raz");
         continue;
       }
       wiersz(std::move(*r), wSwojej);
@@ -1646,12 +1650,12 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     if (std::string powod = koniecPit11(false, true); !powod.empty()) return powod;
   if (wSekcji == W::EDeklaracje) bezKonca(kEDeklaracje, kKoniecEDeklaracji);
   // Every save writes these: a file of this version without one was cut short or damaged.
+  static constexpr std::array<const char*, 4> kCoSekcja{"zapisów e-deklaracji", "informacji PIT-11", "dzieci",
+                                                        "podsumowania ulgi na dzieci"};
   if (!lWczytanyZStarszychLat)
     for (int k = 0; k <= 3; ++k)
       if (!przeczytana[static_cast<std::size_t>(k)])
-        uwagaBezStraty("w pliku brak sekcji \u201e" + znacznik(k) + "\u201d (" +
-                       (k == 0 ? "zapisów e-deklaracji" : k == 1 ? "informacji PIT-11" : k == 2 ? "dzieci"
-                                                                                                : "podsumowania ulgi na dzieci") +
+        uwagaBezStraty("w pliku brak sekcji \u201e" + znacznik(k) + "\u201d (" + kCoSekcja[static_cast<std::size_t>(k)] +
                        "); plik mógł zostać ucięty");
   if (!bezZnacznika.empty())
     return std::to_string(bezZnacznika.size()) +
@@ -1659,8 +1663,8 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
   zakonczObce(false);
   if (ileDzieci && Liczba(static_cast<long long>(aDzieci.size())) != *ileDzieci)
     uwagaBezStraty(NazwaSekcji(kDzieci) + ": liczba dzieci (" + ileDzieci->tekst() +
-                                  ") nie zgadza się z zapisanymi wierszami (" + std::to_string(aDzieci.size()) +
-                                  "); wczytano zapisane wiersze");
+                   ") nie zgadza się z zapisanymi wierszami (" + std::to_string(aDzieci.size()) +
+                   "); wczytano zapisane wiersze");
   return {};
 }
 
@@ -1719,29 +1723,38 @@ FormularzZestawienie::Niezastapione FormularzZestawienie::NiezastapioneWZawartos
   return n;
 }
 
-std::vector<std::string> FormularzZestawienie::Utracone(const Niezastapione& plik, const Niezastapione& zapis) {
+std::vector<std::string> FormularzZestawienie::Utracone(const Niezastapione& plik, const Niezastapione& zapis,
+                                                        const Niezastapione& otwarte) {
   std::vector<std::string> wynik;
-  // Of each kind, fewer than the file holds: those of the file the save does not hold, by name
-  // (a name cleaned as it was read may not match: then how many).
-  const auto porownaj = [&](const std::vector<std::string>& p, const std::vector<std::string>& z, const char* co) {
-    if (z.size() >= p.size()) return;
-    std::vector<std::string> zostaje = z, brak;
-    for (const std::string& e : p)
+  // `a` less `b`, each name as many times as `a` holds it beyond `b`.
+  const auto bez = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> zostaje = b, reszta;
+    for (const std::string& e : a)
       if (auto it = std::find(zostaje.begin(), zostaje.end(), e); it != zostaje.end())
         zostaje.erase(it);
       else
-        brak.push_back(e);
+        reszta.push_back(e);
+    return reszta;
+  };
+  // Of each kind, fewer than the file holds beyond what the user removed since the opening: those
+  // of the file the save does not hold, by name (a name cleaned as it was read may not match:
+  // then how many).
+  const auto porownaj = [&](const std::vector<std::string>& p, const std::vector<std::string>& z,
+                            const std::vector<std::string>& o, const char* co) {
+    const std::vector<std::string> usuniete = bez(o, z);
+    if (z.size() + usuniete.size() >= p.size()) return;
+    const std::vector<std::string> brak = bez(bez(p, z), usuniete);
     std::string t = std::string(co) + ": w pliku " + std::to_string(p.size()) + ", w zapisie " +
                     std::to_string(z.size());
     for (std::size_t i = 0; i < brak.size() && i < 10; ++i) t += (i ? "; " : " (brak: ") + brak[i];
     if (!brak.empty()) t += brak.size() > 10 ? "; \u2026)" : ")";
     wynik.push_back(std::move(t));
   };
-  porownaj(plik.wysylki, zapis.wysylki, "zapisy wysyłki e-deklaracji");
-  porownaj(plik.upo, zapis.upo, "potwierdzenia odbioru (UPO)");
-  porownaj(plik.pit11, zapis.pit11, "informacje PIT-11");
-  porownaj(plik.dzieci, zapis.dzieci, "dzieci");
-  if (plik.korekta && !zapis.korekta) wynik.push_back("oznaczenie zestawienia jako korekty (\u201e@ Korekta\u201d)");
+  porownaj(plik.wysylki, zapis.wysylki, otwarte.wysylki, "zapisy wysyłki e-deklaracji");
+  porownaj(plik.upo, zapis.upo, otwarte.upo, "potwierdzenia odbioru (UPO)");
+  porownaj(plik.pit11, zapis.pit11, otwarte.pit11, "informacje PIT-11");
+  porownaj(plik.dzieci, zapis.dzieci, otwarte.dzieci, "dzieci");
+  if (plik.korekta && !zapis.korekta && !otwarte.korekta) wynik.push_back("oznaczenie zestawienia jako korekty (\u201e@ Korekta\u201d)");
   return wynik;
 }
 
@@ -1836,8 +1849,8 @@ void FormularzZestawienie::czytajOgraniczenia(const Wartosc& zapisane) {
   }
   if (uszkodzone)
     uwagaBezStraty(std::string("sekcja \u201e") + kOgraniczenia +
-                                  "\u201d: zapisanych ograniczeń kwot nie odczytano w całości; żadnego z nich nie "
-                                  "zastosowano, bo ograniczenia kwot oblicza przeliczenie zestawienia");
+                   "\u201d: zapisanych ograniczeń kwot nie odczytano w całości; żadnego z nich nie "
+                   "zastosowano, bo ograniczenia kwot oblicza przeliczenie zestawienia");
 }
 
 bool FormularzZestawienie::ObliczPoOtwarciu() {

@@ -62,14 +62,15 @@ constexpr const char* CRLF = "\r\n";
 
 // What the file a save replaces holds that can never be made again and the set about to be
 // written holds fewer of (FormularzZestawienie::Utracone); nothing where no set file lies there.
-std::vector<std::string> UtraconeWzgledemPliku(const std::string& plik, const Tablica& zawartosc) {
+std::vector<std::string> UtraconeWzgledemPliku(const std::string& plik, const Tablica& zawartosc,
+                                               const FormularzZestawienie::Niezastapione& otwarte) {
   std::error_code e;
   if (!fs::is_regular_file(plik, e)) return {};
   const std::optional<std::string> bajty = CzytajPlik(plik, vivevodo::PlikZestawu::kMaksBajtow);
   const auto stary = bajty ? vivevodo::PlikZestawu::dekodujStrukture(*bajty) : std::nullopt;
   if (!stary || !stary->zawartosc) return {};
   return FormularzZestawienie::Utracone(FormularzZestawienie::NiezastapioneWZawartosci(*stary->zawartosc),
-                                        FormularzZestawienie::NiezastapioneWZawartosci(zawartosc));
+                                        FormularzZestawienie::NiezastapioneWZawartosci(zawartosc), otwarte);
 }
 
 // Where a file read with damage is kept as it was read, beside it: "zestaw.pit" gives
@@ -289,9 +290,10 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
     std::string blad;
     // A save never writes less of what can never be made again than the file it replaces holds,
     // unless the user was told which and agreed; a save nobody watches refuses.
-    if (const std::vector<std::string> utracone = UtraconeWzgledemPliku(plik, *s.zawartosc);
-        !utracone.empty() && !std::includes(zgodaNaUtrate_.begin(), zgodaNaUtrate_.end(), utracone.begin(),
-                                            utracone.end())) {
+    std::vector<std::string> utracone = UtraconeWzgledemPliku(plik, *s.zawartosc, otwarte_);
+    std::sort(utracone.begin(), utracone.end());
+    if (!utracone.empty() &&
+        !std::includes(zgodaNaUtrate_.begin(), zgodaNaUtrate_.end(), utracone.begin(), utracone.end())) {
       std::string lista;
       for (const std::string& u : utracone) lista += std::string(CRLF) + "- " + u;
       if (cicho) {
@@ -415,6 +417,9 @@ bool Serializator::deserializuj(const std::string& plik) {
       UstawZestawienie(nowy);
       // The forms open within the caps the calculations give, whatever the file said of them.
       obliczonyPoOtwarciu_ = nowy->ObliczPoOtwarciu();
+      // What the set holds as opened: what the user removes from it later is the user's act, what
+      // the file held beyond it the reading's loss, which no save makes for good unasked.
+      otwarte_ = FormularzZestawienie::NiezastapioneWZawartosci(*nowy->Eksportuj());
       const bool starszy = nowy->lWczytanyZStarszychLat;
       // An automatic file reached through a link is not where it lies: the set has no file of
       // its own there, and nothing is written through the link or beside it.
@@ -693,6 +698,7 @@ void Serializator::zamknijBezPytania() {
   przezDowiazanie_.reset();
   kopiaOdczytu_.reset();
   zgodaNaUtrate_.clear();
+  otwarte_ = {};
   zgodaZQ_ = ZgodaZQ::Uruchomienie;
   wlacz(false);
   UstawZestawienie(nullptr);

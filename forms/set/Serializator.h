@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "forms/set/BlokadaZestawu.h"
+#include "forms/set/FormularzZestawienie.h"
 #include "forms/set/SerializatorOtoczenie.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "lib/setfile/QVZestawFormularzy.h"
@@ -218,6 +219,9 @@ class Serializator {
   // What the user agreed a save may write fewer of than the file it replaces (sorted): the
   // automatic copies of the same save are not asked about again.
   std::vector<std::string> zgodaNaUtrate_;
+  // What can never be made again that the open set held as it was opened (nothing for a set made
+  // here): what the user removed since is the user's act, not a loss a save asks about.
+  FormularzZestawienie::Niezastapione otwarte_;
 };
 
 }  // namespace qv

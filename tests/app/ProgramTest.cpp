@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -887,11 +886,9 @@ TEST_F(WydrukPdf, ZnacznikKolejnosciBajtowNaPoczatkuCzytany) {
 // document sent.
 TEST_F(WydrukPdf, WyslanaZDokumentemNiedopasowanymDrukujeNumerINazywaUszkodzenie) {
   const std::string wyslana = *qv::CzytajPlik(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit", 1 << 20);
-  // The record the model read is kept as stored with nothing lost (status 0); the one it refused
-  // is a value the reading refused (status 12).
-  for (const auto& [przedrostek, powod, kod] : std::vector<std::tuple<std::string, std::string, int>>{
-           {std::string(1000, 'k'), "e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi", 0},
-           {"1k", "e-deklaracja PIT38 1: nieprawidłowy przedrostek przestrzeni nazw", 12}}) {
+  for (const auto& [przedrostek, powod] : std::vector<std::pair<std::string, std::string>>{
+           {std::string(1000, 'k'), "e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi"},
+           {"1k", "e-deklaracja PIT38 1: nieprawidłowy przedrostek przestrzeni nazw"}}) {
     SCOPED_TRACE(przedrostek.size());
     auto s = vivevodo::PlikZestawu::dekodujStrukture(wyslana);
     ASSERT_TRUE(s);
@@ -906,7 +903,7 @@ TEST_F(WydrukPdf, WyslanaZDokumentemNiedopasowanymDrukujeNumerINazywaUszkodzenie
         zmieniony = true;
       }
     ASSERT_TRUE(zmieniony);
-    const auto w = DrukujZmieniony(*s, "wyslana.pit", kod);
+    const auto w = DrukujZmieniony(*s, "wyslana.pit");
     const auto linie = Powiadomienia(w.wyjscie);
     ASSERT_EQ(linie.size(), 1u) << w.wyjscie;
     EXPECT_NE(linie[0].find(powod), std::string::npos) << linie[0];

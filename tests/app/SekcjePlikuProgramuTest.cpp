@@ -8,6 +8,8 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "lib/setfile/PlikZestawu.h"
+#include "platform/core/Pliki.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace qv {
@@ -177,6 +180,133 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
     SCOPED_TRACE(p.opis);
     sprawdz(p);
   }
+}
+
+
+// The two damages a filed set most often meets at a section's head, as the user meets them: the
+// window's opening, the unattended print, a save and the file read back. A number right after
+// "E-Deklaracje" of a confirmed PIT-38 costs neither its sending record nor its receipt: the
+// opening names the number and the copy it keeps, the return keeps its reference number, the
+// print carries the receipt and ends with the status of a set read with loss (the number was
+// dropped), and the save writes the record once and the damaged file beside it as it was read.
+// "@ Dzieci" without its count keeps the couple's child: the relief on the return (141 = 2 462),
+// status 0 (nothing the file holds is lost), the save writes the count again.
+TEST(SekcjePlikuProgramu, LiczbaPoEDeklaracjachIDzieciBezLiczby) {
+  TymczasowyKatalog katalog;
+  struct Przypadek {
+    const char* opis;
+    std::string zrodlo;
+    std::function<void(Tablica&)> zmien;
+    std::string nazwane;
+    int kod;
+    std::string wDruku;  // a text the printout carries
+  };
+  const auto po = [](Tablica& t, const char* znacznik) {
+    return std::find(t.begin(), t.end(), T(znacznik)) + 1;
+  };
+  const Przypadek przypadki[] = {
+      {"liczba po E-Deklaracje", std::string(QV_KATALOG_DANYCH) + "/wysylka/pit38-potwierdzona-zaufanym-upo.pit",
+       [&](Tablica& t) { t.insert(po(t, "E-Deklaracje"), Wartosc(2)); },
+       "po sekcji „E-Deklaracje” zapisano 1 wartość, której program nie zna; pominięto je i zapis zestawienia ich nie "
+       "zachowa (liczba „2”)",
+       12, "Urzędowe Poświadczenie Odbioru"},
+      {"dzieci bez liczby", std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit",
+       [&](Tablica& t) { t.erase(po(t, "@ Dzieci")); },
+       "sekcja „@ Dzieci”: brak liczby dzieci; wczytano wiersze dzieci zapisane w pliku", 0, "Zofia"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    auto zrodlo = vivevodo::PlikZestawu::czytaj(p.zrodlo);
+    ASSERT_TRUE(zrodlo);
+    const Tablica przed = *zrodlo->zawartosc;
+    Tablica uszkodzona = przed;
+    p.zmien(uszkodzona);
+    const fs::path folder = katalog.sciezka / p.opis, plik = folder / "zestaw.pit", kopia = folder / "zestaw.uszkodzony.pit";
+    fs::create_directories(folder);
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, zrodlo->opis, std::make_shared<Tablica>(uszkodzona)));
+    const std::optional<std::string> bajty = CzytajPlik(plik, 1 << 24);
+
+    std::string wyjscie;
+    const fs::path pdf = folder / "zestaw.pdf";
+    EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), folder.string(), wyjscie), p.kod)
+        << wyjscie;
+    EXPECT_NE(wyjscie.find(p.nazwane), std::string::npos) << wyjscie;
+    EXPECT_EQ(wyjscie.find("zestaw odczytany ze stratą") != std::string::npos, p.kod == 12) << wyjscie;
+    EXPECT_NE(test::TekstPdf(pdf.string(), 1, 99).find(p.wDruku), std::string::npos);
+    EXPECT_FALSE(fs::exists(kopia)) << "the print writes nothing but its PDF";
+
+    {
+      ProgramWOknie program;
+      ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
+      const std::string slowa = program.Komunikaty();
+      EXPECT_NE(slowa.find(p.nazwane), std::string::npos) << slowa;
+      EXPECT_NE(slowa.find("plik zostanie zachowany w postaci, w jakiej go odczytano, jako " + kopia.string()),
+                std::string::npos)
+          << slowa;
+      const FormularzZestawienie& z = *program.ser().zestawienie();
+      if (p.kod == 12) {
+        ASSERT_EQ(z.aEDeklaracje.size(), 1u);
+        for (const auto& fd : z.aFormularzDane)
+          if (fd->cFormularz == "PIT38") {
+            EXPECT_EQ(fd->NumerReferencyjnyWFormularzu(), "0fff6a1456f3c76a914e359269c2bfda");
+          }
+      } else {
+        ASSERT_EQ(z.aDzieci.size(), 1u);
+        EXPECT_EQ(Pit37(z)->W(141), Liczba(2462));
+      }
+      ASSERT_TRUE(Stan().Serializator->zapisz());
+      EXPECT_NE(program.Komunikaty().find("zachowano jako " + kopia.string()), std::string::npos);
+    }
+    // The kept original is the damaged file byte for byte; the save is the file without the damage.
+    EXPECT_TRUE(CzytajPlik(kopia, 1 << 24) == bajty);
+    auto zapisany = vivevodo::PlikZestawu::czytaj(plik);
+    ASSERT_TRUE(zapisany);
+    const Tablica& t = *zapisany->zawartosc;
+    const auto od = std::find(t.begin(), t.end(), T("E-Deklaracje"));
+    EXPECT_TRUE(Tablica(od, t.end()) == Tablica(std::find(przed.begin(), przed.end(), T("E-Deklaracje")), przed.end()));
+    ProgramWOknie program;
+    ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
+    EXPECT_EQ(program.Komunikaty().find("uszkodzone dane"), std::string::npos) << program.Komunikaty();
+  }
+}
+
+// A save that would write fewer children than the file it replaces holds (another set's file,
+// saved over with "Zapisz jako") asks first, naming the child; "Nie" leaves the file as it was,
+// and a save nobody is asked about is refused. A child the user removes from the set opened is
+// the user's own act: its save asks nothing.
+TEST(SekcjePlikuProgramu, ZapisZMniejszaLiczbaDzieciPytaNajpierw) {
+  TymczasowyKatalog katalog;
+  const fs::path plik = katalog.sciezka / "zestaw.pit", inny = katalog.sciezka / "inny.pit";
+  fs::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+  fs::copy_file(std::string(QV_PRZYKLADY) + "/pit37-jedna-osoba.pit", inny);
+  const std::optional<std::string> bajty = CzytajPlik(plik, 1 << 24);
+  ProgramWOknie program;
+  ASSERT_TRUE(Stan().Serializator->otworz(inny.string()));
+  ASSERT_TRUE(program.ser().zestawienie()->aDzieci.empty());
+  EXPECT_FALSE(program.ser().Zapisz(plik.string(), true));
+  EXPECT_TRUE(CzytajPlik(plik, 1 << 24) == bajty);
+  program.komunikaty->wyczysc();
+  program.komunikaty->odpowiadaj(false);
+  EXPECT_FALSE(program.ser().Zapisz(plik.string()));
+  ASSERT_EQ(program.komunikaty->wpisy().size(), 1u) << program.Komunikaty();
+  EXPECT_NE(program.komunikaty->wpisy()[0].tekst.find("zapis usunie z niego:\r\n- dzieci: w pliku 1, w zapisie 0 (brak: "
+                                                      "dziecko Zofia"),
+            std::string::npos)
+      << program.Komunikaty();
+  EXPECT_TRUE(CzytajPlik(plik, 1 << 24) == bajty);
+  program.komunikaty->odpowiadaj(true);
+  EXPECT_TRUE(program.ser().Zapisz(plik.string()));
+  auto zapisany = vivevodo::PlikZestawu::czytaj(plik);
+  ASSERT_TRUE(zapisany);
+  EXPECT_EQ(*(std::find(zapisany->zawartosc->begin(), zapisany->zawartosc->end(), T("@ Dzieci")) + 1), Wartosc(0));
+
+  ASSERT_TRUE(program.ser().Zamknij());
+  fs::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik, fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
+  program.ser().zestawienie()->aDzieci.clear();
+  program.ser().Zmieniono();
+  program.komunikaty->wyczysc();
+  EXPECT_TRUE(program.ser().Zapisz(std::nullopt, true)) << program.Komunikaty();
 }
 
 }  // namespace
