@@ -1427,27 +1427,21 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     uwagaBezStraty(NazwaSekcji(sekcja) + ": brak znacznika jej końca \u201e" + std::string(koniec) +
                    "\u201d; sekcja kończy się tam, gdzie zaczyna się następna");
   };
-  // The end of the PIT-11 section (its end marker, another section's, or the list's end): the
-  // spouse's marker that never came leaves every entry read after the taxpayer's marker without a
-  // person it certainly belongs to, so the set is refused rather than one of them given to the
-  // other person. A list cut short lost its tail: what it holds stood before that marker.
-  const auto koniecPit11 = [&](bool znacznikKonca, bool koniecListy) -> std::string {
+  // The PIT-11 section ended (by its end marker or another section's) before the spouse's marker:
+  // whose its entries are is known only at the list's end, as the spouse's marker may still stand
+  // further on (another section's marker slipped in before it).
+  bool pit11BezMalzonka = false;
+  // The end of the PIT-11 section (its end marker, another section's, or the list's end). A list
+  // cut short lost its tail: what it holds stood before the spouse's marker.
+  const auto koniecPit11 = [&](bool znacznikKonca, bool koniecListy) {
     wSekcji = W::Nic;
     if (!znacznikKonca) bezKonca(kPit11Podatnika, kKoniecPit11);
-    if (malzonkaPit11) return {};
-    if (koniecListy) {
+    if (malzonkaPit11) return;
+    if (koniecListy)
       uwagaBezStraty(NazwaSekcji(kPit11Podatnika) + ": plik kończy się przed znacznikiem \u201e" +
                      std::string(kPit11Malzonka) + "\u201d; informacje PIT-11 wczytano jako podatnika");
-      return {};
-    }
-    if (wpisowPit11 == 0) {
-      uwagaBezStraty(NazwaSekcji(kPit11Podatnika) + ": brak znacznika \u201e" +
-                     std::string(kPit11Malzonka) + "\u201d; sekcja nie zawiera informacji PIT-11");
-      return {};
-    }
-    return NazwaSekcji(kPit11Podatnika) + ": brak znacznika \u201e" + std::string(kPit11Malzonka) +
-           "\u201d, więc nie wiadomo, które z " + std::to_string(wpisowPit11) +
-           " zapisanych informacji PIT-11 są podatnika, a które małżonka";
+    else
+      pit11BezMalzonka = true;
   };
   const auto otworzPit11 = [&](int osoba) {
     wSekcji = W::Pit11;
@@ -1488,8 +1482,7 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     const Wartosc& w = t[i];
     const int s = SekcjaPoFormularzach(w);
     if (s >= 0) {
-      if (wSekcji == W::Pit11)
-        if (std::string powod = koniecPit11(false, false); !powod.empty()) return powod;
+      if (wSekcji == W::Pit11) koniecPit11(false, false);
       if (wSekcji == W::EDeklaracje) bezKonca(kEDeklaracje, kKoniecEDeklaracji);
       wSekcji = W::Nic;
       const std::size_t k = static_cast<std::size_t>(s);
@@ -1567,9 +1560,20 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
       wSekcji = W::Nic;
       continue;
     }
-    if (w.jestTekst() && w.tekst() == kPit11Malzonka && (wSekcji == W::Pit11 || !przeczytana[1])) {
-      // Without the taxpayer's marker before it, the section begins here.
-      if (wSekcji != W::Pit11) {
+    if (w.jestTekst() && w.tekst() == kPit11Malzonka &&
+        (wSekcji == W::Pit11 || !przeczytana[1] || (pit11BezMalzonka && !malzonkaPit11))) {
+      if (wSekcji != W::Pit11 && przeczytana[1]) {
+        // The section ended before it: what follows it is the spouse's all the same, and what
+        // stood before it the taxpayer's.
+        zakonczObce(true);
+        if (wSekcji == W::EDeklaracje) bezKonca(kEDeklaracje, kKoniecEDeklaracji);
+        uwagaBezStraty(NazwaSekcji(kPit11Malzonka) + ": znacznik stoi poza sekcją \u201e" +
+                       std::string(kPit11Podatnika) + "\u201d (" + gdzieTeraz() +
+                       "); informacje PIT-11 po nim wczytano jako małżonka");
+        wSekcji = W::Pit11;
+        poprzednia = 1;
+      } else if (wSekcji != W::Pit11) {
+        // Without the taxpayer's marker before it, the section begins here.
         zakonczObce(true);
         przeczytana[1] = true;
         ostatnia = std::max(ostatnia, 1);
@@ -1588,7 +1592,7 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     }
     if (w.jestTekst() && w.tekst() == kKoniecPit11 && wSekcji == W::Pit11) {
       lista.Czytaj();
-      if (std::string powod = koniecPit11(true, false); !powod.empty()) return powod;
+      koniecPit11(true, false);
       continue;
     }
     // A PIT-11 entry, by its four values: its section's person's, or, before the section, the
@@ -1646,8 +1650,18 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     // None of them: passed over, named with the others of its run.
     obca(lista.Czytaj());
   }
-  if (wSekcji == W::Pit11)
-    if (std::string powod = koniecPit11(false, true); !powod.empty()) return powod;
+  if (wSekcji == W::Pit11) koniecPit11(false, true);
+  // The spouse's marker that never came leaves every entry read after the taxpayer's marker
+  // without a person it certainly belongs to: the set is refused rather than one of them given
+  // to the other person.
+  if (pit11BezMalzonka && !malzonkaPit11) {
+    if (wpisowPit11 > 0)
+      return NazwaSekcji(kPit11Podatnika) + ": brak znacznika \u201e" + std::string(kPit11Malzonka) +
+             "\u201d, więc nie wiadomo, które z " + std::to_string(wpisowPit11) +
+             " zapisanych informacji PIT-11 są podatnika, a które małżonka";
+    uwagaBezStraty(NazwaSekcji(kPit11Podatnika) + ": brak znacznika \u201e" + std::string(kPit11Malzonka) +
+                   "\u201d; sekcja nie zawiera informacji PIT-11");
+  }
   if (wSekcji == W::EDeklaracje) bezKonca(kEDeklaracje, kKoniecEDeklaracji);
   // Every save writes these: a file of this version without one was cut short or damaged.
   static constexpr std::array<const char*, 4> kCoSekcja{"zapisów e-deklaracji", "informacji PIT-11", "dzieci",

@@ -270,6 +270,62 @@ TEST(SekcjePlikuProgramu, LiczbaPoEDeklaracjachIDzieciBezLiczby) {
   }
 }
 
+// "@ Dzieci" without its count right before "@ DzieciUZ" of a set without children: the summary
+// that follows is no child (it is an array of arrays, a row begins with the child's first name).
+// The couple's return is without the relief (141 = 3 574), the print ends 0 (the file held no
+// child to lose), and the save writes the count again; the set saved and saved again is the same.
+TEST(SekcjePlikuProgramu, DzieciBezLiczbyPrzedPodsumowaniemBezDzieckaZmyslonego) {
+  TymczasowyKatalog katalog;
+  auto zrodlo = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit");
+  ASSERT_TRUE(zrodlo);
+  Tablica t = *zrodlo->zawartosc;
+  const auto d = std::find(t.begin(), t.end(), T("@ Dzieci"));
+  ASSERT_EQ(t.end() - d, 5);
+  t.erase(d + 1, d + 3);  // the count and the child's row
+  const fs::path plik = katalog.sciezka / "zestaw.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, zrodlo->opis, std::make_shared<Tablica>(t)));
+  const std::string nazwane = "sekcja „@ Dzieci”: brak liczby dzieci; wczytano wiersze dzieci zapisane w pliku";
+
+  std::string wyjscie;
+  const fs::path pdf = katalog.sciezka / "zestaw.pdf";
+  EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), katalog.sciezka.string(), wyjscie), 0)
+      << wyjscie;
+  EXPECT_NE(wyjscie.find(nazwane), std::string::npos) << wyjscie;
+
+  const auto poFormularzach = [](const fs::path& f) {
+    auto z = vivevodo::PlikZestawu::czytaj(f);
+    EXPECT_TRUE(z);
+    if (!z) return Tablica();
+    const Tablica& w = *z->zawartosc;
+    return Tablica(std::find(w.begin(), w.end(), T("E-Deklaracje")), w.end());
+  };
+  Tablica pierwszy;
+  for (int zapis = 0; zapis < 2; ++zapis) {
+    SCOPED_TRACE(zapis);
+    ProgramWOknie program;
+    ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
+    if (zapis == 0) {
+      EXPECT_NE(program.Komunikaty().find(nazwane), std::string::npos) << program.Komunikaty();
+    }
+    const FormularzZestawienie& z = *program.ser().zestawienie();
+    EXPECT_TRUE(z.aDzieci.empty());
+    ASSERT_TRUE(Pit37(z));
+    EXPECT_EQ(Pit37(z)->W(141), Liczba(3574));
+    program.ser().Zmieniono();
+    ASSERT_TRUE(Stan().Serializator->zapisz()) << program.Komunikaty();
+    const Tablica po = poFormularzach(plik);
+    const auto dz = std::find(po.begin(), po.end(), T("@ Dzieci"));
+    ASSERT_NE(dz, po.end());
+    EXPECT_EQ(*(dz + 1), Wartosc(0));
+    EXPECT_EQ(*(dz + 2), T("@ DzieciUZ"));
+    if (zapis == 0) {
+      pierwszy = po;
+    } else {
+      EXPECT_TRUE(po == pierwszy);
+    }
+  }
+}
+
 // A save that would write fewer children than the file it replaces holds (another set's file,
 // saved over with "Zapisz jako") asks first, naming the child; "Nie" leaves the file as it was,
 // and a save nobody is asked about is refused. A child the user removes from the set opened is

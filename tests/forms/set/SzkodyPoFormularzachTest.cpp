@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -95,10 +96,12 @@ TEST_F(SzkodyPoFormularzach, KazdyZapisZachowujeZapisyWysylkiInformacjePit11IDzi
   std::vector<Szkoda> szkody;
   for (std::size_t i = od; i <= t.size(); ++i) {
     const std::string gdzie = " na pozycji " + std::to_string(i + 1);
-    for (const Wartosc& obca : {Wartosc(7), T("x")}) {
+    // A stray number, a stray text, and a caps marker with no caps after it (it must not take
+    // the next value, whatever that is, for its caps).
+    for (const Wartosc& obca : {Wartosc(7), T("x"), T("@ Ograniczenia")}) {
       Tablica w = t;
       w.insert(w.begin() + static_cast<long>(i), obca);
-      szkody.push_back({std::string("wstawiona ") + (obca.jestLiczba() ? "liczba" : "tekst") + gdzie, std::move(w)});
+      szkody.push_back({"wstawiona " + (obca.jestLiczba() ? std::string("liczba") : obca.tekst()) + gdzie, std::move(w)});
     }
     if (i == t.size()) break;
     Tablica u = t;
@@ -115,6 +118,7 @@ TEST_F(SzkodyPoFormularzach, KazdyZapisZachowujeZapisyWysylkiInformacjePit11IDzi
     szkody.push_back({"ucięta" + gdzie, Tablica(t.begin(), t.begin() + static_cast<long>(i)), false});
   }
 
+  int odrzucone = 0, zapisane = 0, zachowane = 0;
   const auto sprawdz = [&](const Szkoda& s) {
     const Tablica& w = s.tresc;
     // What the damaged file holds whole, after its forms.
@@ -134,12 +138,13 @@ TEST_F(SzkodyPoFormularzach, KazdyZapisZachowujeZapisyWysylkiInformacjePit11IDzi
     {
       Serializator ser;
       if (!ser.Otworz(p.string())) {
-        // Refused: the file stays as it was, and the refusal says why.
         // Refused only where a PIT-11 entry has no person it surely belongs to, or a section's
         // data stand twice; the file stays as it was.
         EXPECT_EQ(CzytajPlik(p, 1 << 24), bajty);
         ASSERT_FALSE(komunikaty->wpisy().empty());
         const std::string& powod = komunikaty->wpisy().back().tekst;
+        ++odrzucone;
+        std::printf("refused: %s: %s\n", s.opis.c_str(), komunikaty->wpisy().back().tekst.c_str());
         EXPECT_TRUE(powod.find("są podatnika, a które małżonka") != std::string::npos ||
                     powod.find("jest zapisana w pliku dwukrotnie") != std::string::npos)
             << powod;
@@ -151,6 +156,7 @@ TEST_F(SzkodyPoFormularzach, KazdyZapisZachowujeZapisyWysylkiInformacjePit11IDzi
     std::string slowa;
     for (const auto& k : komunikaty->wpisy()) slowa += k.tekst + "\n";
     ASSERT_TRUE(zapisano) << slowa;
+    ++zapisane;
     auto zapisany = vivevodo::PlikZestawu::czytaj(p);
     ASSERT_TRUE(zapisany);
     const Tablica& z = *zapisany->zawartosc;
@@ -172,8 +178,21 @@ TEST_F(SzkodyPoFormularzach, KazdyZapisZachowujeZapisyWysylkiInformacjePit11IDzi
     EXPECT_LT(mal, kon);
     if (maWiersz) {
       EXPECT_EQ(Miejsca(z, {wiersz}), std::vector<std::size_t>{dz + 2}) << slowa;
-      EXPECT_EQ(z[dz + 1], Wartosc(1)) << slowa;
     }
+    // Nothing is made up or taken twice either: no record but the file's, no entry beyond the
+    // person's own, no child from the summary or from a row given twice.
+    const std::size_t ed = Indeks(z, "E-Deklaracje"), ked = Indeks(z, "Koniec E-Deklaracji");
+    EXPECT_EQ(std::count_if(z.begin() + static_cast<long>(ed), z.begin() + static_cast<long>(ked),
+                            [](const Wartosc& v) {
+                              return v.jestTekst() && v.tekst().find("<EDeklaracjaZapis") != std::string::npos;
+                            }),
+              maZapis ? 1 : 0)
+        << slowa;
+    // (An entry whose description a stray value displaced keeps its figures under the value
+    // taken for its description: one entry still, the description named as passed over.)
+    EXPECT_LE(mal - pod - 1, pit11Podatnika.size()) << slowa;
+    EXPECT_LE(kon - mal - 1, pit11Malzonka.size()) << slowa;
+    EXPECT_EQ(z[dz + 1], Wartosc(maWiersz ? 1 : 0)) << slowa;
     if (maKorekte) {
       EXPECT_EQ(z.back(), T("@ Korekta")) << slowa;
     }
@@ -186,6 +205,7 @@ TEST_F(SzkodyPoFormularzach, KazdyZapisZachowujeZapisyWysylkiInformacjePit11IDzi
     const fs::path kopia = katalog.sciezka / "z" / "zestaw.uszkodzony.pit";
     EXPECT_EQ(fs::exists(kopia), nazwane) << slowa;
     if (nazwane) {
+      ++zachowane;
       EXPECT_TRUE(CzytajPlik(kopia, 1 << 24) == bajty);
     }
   };
@@ -194,6 +214,8 @@ TEST_F(SzkodyPoFormularzach, KazdyZapisZachowujeZapisyWysylkiInformacjePit11IDzi
     SCOPED_TRACE(s.opis);
     sprawdz(s);
   }
+  std::printf("%zu damaged files: %d refused at opening, %d saved, %d kept beside the save as read\n", szkody.size(),
+              odrzucone, zapisane, zachowane);
 }
 
 }  // namespace
