@@ -456,8 +456,9 @@ TEST_F(WydrukPdf, NaprawioneTekstyNazwaneIWydrukowane) {
 
 // A value of the wrong kind in the set is told in the unattended print as the other damage the
 // reading meets: the notice, one line on the standard error stream naming each place and the
-// value as written, and the print goes on (status 0) with what was read: the amount written as
-// a number is printed, the entries after a position written as a text are there.
+// value as written, and the print goes on with what was read: the amount written as a number is
+// printed, the entries after a position written as a text are there. The triple dropped makes it
+// a set read with loss (12).
 TEST_F(WydrukPdf, WartoscZlegoRodzajuNazwanaWWydruku) {
   auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
   ASSERT_TRUE(s);
@@ -485,6 +486,28 @@ TEST_F(WydrukPdf, WartoscZlegoRodzajuNazwanaWWydruku) {
       << linie[0];
   EXPECT_NE(linie[0].find("(pozycja: tekst „53”, wiersz: „1”, treść: tekst „3000.00”); pominięto go"), std::string::npos)
       << linie[0];
+}
+
+// An amount the field refuses as written (a decimal comma, "96000,00" in PIT-37 poz. 52) is read
+// empty: the printed return lacks what the file holds, so the print ends with the status of a set
+// read with loss, the entry named on its own line, while the sample as it is ends 0.
+TEST_F(WydrukPdf, KwotaOdrzuconaPrzyOdczycieDajeStatusStraty) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  DrukujZmieniony(*s, "caly.pit", 0);
+  bool zmieniony = false;
+  for (std::size_t i = 152; i + 2 < s->zawartosc->size() && !zmieniony; ++i) {
+    qv::Tablica& z = *s->zawartosc;
+    if (z[i] == qv::Wartosc(52) && z[i + 1] == qv::Wartosc(1) && z[i + 2] == qv::Wartosc("96000.00")) {
+      z[i + 2] = qv::Wartosc("96000,00");
+      zmieniony = true;
+    }
+  }
+  ASSERT_TRUE(zmieniony);
+  const auto w = DrukujZmieniony(*s, "przecinek.pit", 12);
+  EXPECT_NE(w.wyjscie.find("Yearender 2025: zestaw odczytany ze stratą: PIT-37, pozycja 52 (wiersz 1)"),
+            std::string::npos)
+      << w.wyjscie;
 }
 
 // The notice lines of an unattended print's output ("POWIADOMIENIE: ...").
