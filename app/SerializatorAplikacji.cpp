@@ -44,6 +44,7 @@ void ZestawienieAplikacji::WyczyscEDeklaracje() { z_->aEDeklaracje.clear(); }
 void ZestawienieAplikacji::NadajKolejnyZQUID() { z_->NadajKolejnyZQUID(); }
 void ZestawienieAplikacji::OznaczJakoKorekte() { z_->lZKorekty = true; }
 std::vector<std::string> ZestawienieAplikacji::NaprawioneTeksty() const { return z_->aNaprawioneTeksty; }
+std::vector<std::string> ZestawienieAplikacji::StratyOdczytu() const { return z_->StratyOdczytu(); }
 std::vector<std::string> ZestawienieAplikacji::BrakiWydruku() const { return z_->BrakiWydruku(); }
 std::vector<std::string> ZestawienieAplikacji::WyslaneInneNizWydruk() const { return z_->WyslaneInneNizWydruk(); }
 std::vector<std::string> ZestawienieAplikacji::ZeznaniaNieDoZlozenia() const { return z_->ZeznaniaNieDoZlozenia(); }

@@ -41,6 +41,7 @@ class ZestawienieAplikacji : public Zestawienie {
   void NadajKolejnyZQUID() override;
   void OznaczJakoKorekte() override;
   std::vector<std::string> NaprawioneTeksty() const override;
+  std::vector<std::string> StratyOdczytu() const override;
   std::vector<std::string> BrakiWydruku() const override;
   std::vector<std::string> WyslaneInneNizWydruk() const override;
   std::vector<std::string> ZeznaniaNieDoZlozenia() const override;

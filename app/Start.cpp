@@ -178,7 +178,14 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
     powiedz(ocena.niezgodne, "e-deklaracja niezgodna ze schematem");
     powiedz(ocena.bezSchematu, "e-deklaracja niesprawdzona, brak schematu");
     powiedz(ocena.nieczytelnySchemat, "e-deklaracja niesprawdzona, schemat nieczytelny");
+    // What the reading dropped, changed or refused: the printout is not of the file as it stands,
+    // and what the verdicts below judge is the set without it (a dropped entry may be the very
+    // reason a filed return now differs from its document, or its schema fails).
+    const std::vector<std::string> straty = s.oAktywneZestawienie->StratyOdczytu();
+    for (const std::string& n : straty)
+      std::cerr << s.NazwaProgramu << ": zestaw odczytany ze stratą: " << JedenWiersz(n) << '\n';
     if (!nieDoZlozenia.empty()) return kPdfNieDoZlozenia;
+    if (!straty.empty()) return kPdfOdczytanyZeStrata;
     if (!inneNizWyslane.empty()) return kPdfInnyNizWyslany;
     if (!ocena.nieUtworzone.empty() || !ocena.niezgodne.empty()) return kPdfNiezgodnyZeSchematem;
     if (!ocena.bezSchematu.empty()) return kPdfBezSchematu;

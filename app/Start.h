@@ -58,6 +58,9 @@ enum KodWydrukuPDF : int {
   kPdfInnyNizWyslany = 11,       // the PDF file was written, but a return in it was filed (sent or
                                  // confirmed) in another form than its forms now give: the printed
                                  // figures are not the ones filed, and its receipt's page says so
+  kPdfOdczytanyZeStrata = 12,    // the PDF file was written, but the reading of the set dropped,
+                                 // changed or refused a value its file holds: the printout is not
+                                 // of everything the file holds
 };
 
 // The unattended print of the whole set; gives the exit status above.

@@ -43,6 +43,9 @@ class Zestawienie {
   virtual void OznaczJakoKorekte() = 0;
   // Where the reading of the set had to repair a text (malformed UTF-8), one entry per text.
   virtual std::vector<std::string> NaprawioneTeksty() const = 0;
+  // What the reading of the set dropped, changed or refused of its file's values, one entry each
+  // (a text repaired among them); empty when the set holds everything the file held.
+  virtual std::vector<std::string> StratyOdczytu() const = 0;
   // What the last print of the whole set left out of it, or printed though no return of the
   // set takes it, one sentence each; empty when it printed the set whole.
   virtual std::vector<std::string> BrakiWydruku() const = 0;

@@ -454,6 +454,30 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // The texts the reading had to repair (malformed UTF-8, whose bytes became U+FFFD), one per
   // text: which form and position, or which section and place; empty when every text was whole.
   std::vector<std::string> aNaprawioneTeksty;
+  // What the last reading dropped, changed or refused of the file's values (a damaged entry left
+  // empty, a value no section holds, a record kept apart, a text repaired), one entry each: the
+  // entries of aUszkodzeniaImportu that only say where something stood or that it was taken,
+  // and the texts merely cleaned, are none of it. Empty when the set holds all the file held.
+  std::vector<std::string> StratyOdczytu() const;
+  // The last reading met damage of any kind (its losses, or a value out of its place it read
+  // all the same): not merely texts cleaned, nor values read as they are that the office would
+  // refuse.
+  bool OdczytanyZUszkodzeniami() const;
+  // What can never be made again that a set's content holds after its forms, by each value's own
+  // shape wherever it stands: the sending records of its e-declarations and their receipts (UPO),
+  // the PIT-11 entries, the children's rows and the mark of a correction, each named as the user
+  // knows it.
+  struct Niezastapione {
+    std::vector<std::string> wysylki, upo, pit11, dzieci;
+    bool korekta = false;
+  };
+  static Niezastapione NiezastapioneWZawartosci(const Tablica& zawartosc);
+  // What `zapis` holds fewer of than `plik`, one line per kind naming them; empty when it holds
+  // as many of each. `otwarte`: what the set held as it was opened, so that what the user removed
+  // since (a child the children's wizard took out, the records "Korekta" clears) is no loss the
+  // save must ask about; what the reading itself did not take always is.
+  static std::vector<std::string> Utracone(const Niezastapione& plik, const Niezastapione& zapis,
+                                           const Niezastapione& otwarte);
   bool lWczytanyZStarszychLat = false;
   bool lDodatkoweSumatory = false;
   // The set was made by "Korekta" (a correction of a return filed): signing one of its returns
@@ -520,6 +544,12 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
     Liczba kwota;
   };
   std::vector<OgraniczenieZPliku> ograniczeniaZPliku_;
+  // The entries of aUszkodzeniaImportu (by their place) that lose nothing: a section or an entry
+  // read where it stands, a copy taken once, what the recompute gives again.
+  std::vector<std::size_t> bezStratyOdczytu_;
+  // Those that tell of no damage at all (a record the model read but keeps as stored).
+  std::vector<std::size_t> uwagiOdczytu_;
+  void uwagaBezStraty(std::string uwaga);
   bool przekazDoInnegoRoku(const std::string& plik);
   void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
   // The last split of the set's own children (aDzieci into aDzieciUZ): what it read beside

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <span>
 #include <unordered_map>
 
@@ -49,6 +50,8 @@ constexpr const char* kDzieciUZ = "@ DzieciUZ";
 constexpr const char* kOgraniczenia = "@ Ograniczenia";
 constexpr const char* kKorekta = "@ Korekta";
 constexpr const char* kOpisPit11 = "Formularz PIT-11";
+// What a personal item the office would refuse is told with: it is read as it is, nothing lost.
+const std::string kPozostawionoBezZmian = "pozostawiono bez zmian";
 
 // A stored counter never asks for more copies than any set can hold: a damaged or hostile
 // list cannot make the set build millions of forms.
@@ -258,49 +261,40 @@ struct Sekcje {
       naWpis(osoba, std::move(w));
     }
   }
-  // The rows after the "@ Dzieci" marker (already read): the count and the rows. The rows are read
-  // up to the next section's marker (or the end of the list) whatever the count says, so that a
-  // count that does not match them loses no row and brings in nothing else; the mismatch goes to
-  // `uszkodzenia`, unless `ileZapisano` takes the count for the caller, who reads rows elsewhere
-  // too. A row that is there but cannot be restored refuses the set, naming the section. `nazwa`
-  // names the rows in `uszkodzenia` (default: the section).
+  // The rows after the "@ Dzieci" marker (already read): the count, where it is a number, and the
+  // rows. The rows are read up to the next section's marker (or the end of the list) whatever the
+  // count says, so that a count that does not match them, or none, loses no row and brings in
+  // nothing else; only a value of a row's shape is a row. The mismatch goes to `uszkodzenia`. A row
+  // that is there but cannot be restored refuses the set, naming the section. `nazwa` names the
+  // rows in `uszkodzenia` (default: the section).
   static WierszeDzieci dzieci(QVBinEksport& lista, std::vector<std::string>* uszkodzenia = nullptr,
-                              std::vector<std::string>* naprawione = nullptr, std::string nazwa = {},
-                              Liczba* ileZapisano = nullptr) {
+                              std::vector<std::string>* naprawione = nullptr, std::string nazwa = {}) {
     if (nazwa.empty()) nazwa = NazwaSekcji(kDzieci);
     WierszeDzieci wiersze;
-    const Liczba ile = lista.CzytajN();
-    if (ileZapisano) *ileZapisano = ile;
-    for (;;) {
-      QVBinEksport dalej = lista;
-      const Wartosc nastepna = dalej.Czytaj();
-      if (!lista.CzyCosDoCzytania() || SekcjaPoFormularzach(nastepna) >= 0) break;
+    std::optional<Liczba> ile;
+    if (lista.CzyCosDoCzytania() && lista.Nastepna().jestLiczba()) ile = lista.Czytaj().liczba();
+    while (lista.CzyCosDoCzytania() && SekcjaPoFormularzach(lista.Nastepna()) < 0) {
+      const Wartosc& nastepna = lista.Nastepna();
+      if (!nastepna.jestTekst() || !nastepna.tekst().starts_with("{\"format\":")) break;
       std::string blad;
-      std::optional<Wartosc> w =
-          nastepna.jestTekst() ? vivevodo::PlikZestawu::dekoduj(nastepna.tekst(), &blad) : std::nullopt;
-      // Past the count, only what is a row is one: anything else is left to the next section.
-      if (Liczba(static_cast<long long>(wiersze.size())) >= ile && (!w || !w->jestTablica())) break;
+      std::optional<Wartosc> w = vivevodo::PlikZestawu::dekoduj(nastepna.tekst(), &blad);
       if (!w)
         RAISEERROR(std::string("uszkodzony wiersz ") + std::to_string(wiersze.size() + 1) + " w sekcji \u201e" +
                    kDzieci + "\u201d" + (blad.empty() ? std::string() : ": " + blad));
-      lista = dalej;
+      // A row begins with the child's first name; the summary that follows begins with an array.
+      const std::size_t n = w->jestTablica() ? w->elementy().size() : 0;
+      if (n == 0 || n > WierszDziecka::kElementow || !w->elementy()[0].jestTekst()) break;
+      lista.Czytaj();
       wiersze.push_back(wiersz(std::move(*w), wiersze.size() + 1, nazwa, uszkodzenia, naprawione));
     }
-    if (!ileZapisano && uszkodzenia && Liczba(static_cast<long long>(wiersze.size())) != ile)
-      uszkodzenia->push_back(nazwa + ": liczba dzieci (" + ile.tekst() +
+    if (uszkodzenia && !ile)
+      uszkodzenia->push_back(nazwa + ": brak liczby dzieci; wczytano zapisane wiersze (" +
+                             std::to_string(wiersze.size()) + ")");
+    else if (uszkodzenia && Liczba(static_cast<long long>(wiersze.size())) != *ile)
+      uszkodzenia->push_back(nazwa + ": liczba dzieci (" + ile->tekst() +
                              ") nie zgadza się z zapisanymi wierszami (" + std::to_string(wiersze.size()) +
                              "); wczytano zapisane wiersze");
     return wiersze;
-  }
-  // A loose value that is a child's row as "@ Dzieci" writes it (an array of 13 or 14 values): what
-  // else could stand there holds no data of anybody.
-  static std::optional<Wartosc> wierszPozaSekcja(const Wartosc& w) {
-    if (!w.jestTekst()) return std::nullopt;
-    std::optional<Wartosc> t = vivevodo::PlikZestawu::dekoduj(w.tekst());
-    if (!t || !t->jestTablica()) return std::nullopt;
-    const std::size_t n = t->elementy().size();
-    if (n != WierszDziecka::kElementow && n != WierszDziecka::kElementow - 1) return std::nullopt;
-    return t;
   }
   // Row `nr` (from 1) restored: its texts taken by the one rule of a set's texts.
   static WierszDziecka wiersz(Wartosc w, std::size_t nr, const std::string& nazwa,
@@ -375,6 +369,105 @@ std::string OpisWartosci(const Wartosc& w) {
 
 // A position or sub-index as the user reads it: a number as it is, anything else by its kind.
 std::string NumerJakZapisano(const Wartosc& w) { return w.jestLiczba() ? Cytat(w.liczba().tekst()) : OpisWartosci(w); }
+
+// ----- What each value after the forms is, by its own shape ---------------------------------
+// A file damaged at a section's head or end (a stray value, one missing, doubled or swapped)
+// still holds every sending record, PIT-11 entry and child's row whole: each is known by its
+// shape wherever it stands, so that none of them is lost or taken for another.
+
+// The markers that open, switch or close a section after the forms.
+bool ZnacznikSekcji(const Wartosc& w) {
+  if (!w.jestTekst()) return false;
+  const std::string& t = w.tekst();
+  return SekcjaPoFormularzach(w) >= 0 || t == kKoniecEDeklaracji || t == kPit11Malzonka || t == kKoniecPit11;
+}
+
+// A byte text holding an array: the array, else nothing.
+std::optional<Wartosc> TablicaZBajtow(const Wartosc& w) {
+  if (!w.jestTekst() || !w.tekst().starts_with("{\"format\":")) return std::nullopt;
+  std::optional<Wartosc> t = vivevodo::PlikZestawu::dekoduj(w.tekst());
+  if (!t || !t->jestTablica()) return std::nullopt;
+  return t;
+}
+
+// A sending record as "E-Deklaracje" holds it: the text of an e-declaration's XML record.
+bool KsztaltZapisuEDeklaracji(const Wartosc& w) {
+  return w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos;
+}
+
+// A field of a record's XML text (`<T n="cNazwaID">PIT37 1</T>`), as written; "" where none.
+std::string PoleZapisu(std::string_view zapis, std::string_view pole) {
+  const std::string szukane = "n=\"" + std::string(pole) + "\"";
+  const std::size_t p = zapis.find(szukane);
+  if (p == std::string_view::npos) return {};
+  const std::size_t od = zapis.find('>', p);
+  if (od == std::string_view::npos || zapis[od - 1] == '/') return {};
+  const std::size_t koniec = zapis.find('<', od + 1);
+  if (koniec == std::string_view::npos) return {};
+  return std::string(zapis.substr(od + 1, koniec - od - 1));
+}
+
+// A record as the user knows it: "e-deklaracja PIT37 1 (nr ref. 0fff...)".
+std::string NazwaZapisuEDeklaracji(std::string_view zapis) {
+  const std::string id = PoleZapisu(zapis, "cNazwaID"), numer = PoleZapisu(zapis, "cPV_RefID");
+  std::string t = "e-deklaracja" + (id.empty() ? std::string(" bez nazwy") : " " + Cytat(Widoczny(id)));
+  if (!numer.empty()) t += " (nr ref. " + Widoczny(numer) + ")";
+  return t;
+}
+
+// The four values of a PIT-11 entry from `i`: its description, its kind and its two byte texts
+// of arrays. With the description and the kind the other way round it is the same entry.
+// Nothing where the values from `i` are no entry.
+std::optional<WpisPit11> KsztaltWpisuPit11(const Tablica& t, std::size_t i, bool* odwrotnie = nullptr) {
+  if (i + 4 > t.size()) return std::nullopt;
+  const Wartosc* opis = &t[i];
+  const Wartosc* rodzaj = &t[i + 1];
+  const bool zamienione = opis->jestLiczba() && rodzaj->jestTekst();
+  if (zamienione) std::swap(opis, rodzaj);
+  if (odwrotnie) *odwrotnie = zamienione;
+  if (!opis->jestTekst() || ZnacznikSekcji(*opis) || opis->tekst().starts_with("{\"format\":") || !rodzaj->jestLiczba())
+    return std::nullopt;
+  std::optional<Wartosc> d3 = TablicaZBajtow(t[i + 2]), d4 = TablicaZBajtow(t[i + 3]);
+  if (!d3 || !d4) return std::nullopt;
+  return WpisPit11{opis->tekst(), rodzaj->liczba(), std::move(*d3), std::move(*d4)};
+}
+
+// A child's row as "@ Dzieci" writes it: a byte text of an array of 13 or 14 values. In its own
+// section a row cut shorter is one too, as long as it begins as a row does, with the child's
+// first name (the summary and the caps begin with an array).
+std::optional<Wartosc> KsztaltWierszaDziecka(const Wartosc& w, bool wSekcji = false) {
+  std::optional<Wartosc> t = TablicaZBajtow(w);
+  if (!t) return std::nullopt;
+  const std::size_t n = t->elementy().size();
+  if (n == WierszDziecka::kElementow || n == WierszDziecka::kElementow - 1) return t;
+  if (wSekcji && n > 0 && n < WierszDziecka::kElementow && t->elementy()[0].jestTekst()) return t;
+  return std::nullopt;
+}
+
+// The children's summary of "@ DzieciUZ": a byte text of an array of 7 values.
+bool KsztaltPodsumowaniaDzieci(const Wartosc& w) {
+  const std::optional<Wartosc> t = TablicaZBajtow(w);
+  return t && t->elementy().size() == 7;
+}
+
+// The caps of "@ Ograniczenia": a byte text of an array of groups, each an array.
+bool KsztaltOgraniczen(const Wartosc& w) {
+  const std::optional<Wartosc> t = TablicaZBajtow(w);
+  if (!t) return false;
+  return std::all_of(t->elementy().begin(), t->elementy().end(), [](const Wartosc& g) { return g.jestTablica(); });
+}
+
+// A value passed over, for the notice: short, and by what it is.
+std::string OpisPominietej(const Wartosc& w) {
+  if (KsztaltPodsumowaniaDzieci(w)) return "podsumowanie ulgi na dzieci (obliczane od nowa)";
+  if (w.jestTekst() && w.tekst().size() > 40) {
+    std::string t = w.tekst().substr(0, 40);
+    while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+    if (!t.empty() && static_cast<unsigned char>(t.back()) >= 0xC0) t.pop_back();
+    return "tekst " + CytatWidoczny(t + "\u2026");
+  }
+  return OpisWartosci(w);
+}
 
 // The set's head and composition read value by value, each of the kind its place holds. A value
 // of another kind is damage, named by its place and as written, and never taken for the kind's
@@ -1020,8 +1113,8 @@ std::string FormularzZestawienie::PrzyjmijDanaOsoby(int p, int nr, const std::st
   // would refuse is named here.
   if (static_cast<DanaOsoby>(nr) == DanaOsoby::NIP && !vivevodo::NIP::crc(item))
     uszkodzenia->push_back(miejsce() + ": " + Cytat(item) +
-                           " nie jest prawidłowym numerem NIP (nieprawidłowa cyfra kontrolna lub liczba cyfr); "
-                           "pozostawiono bez zmian, popraw przed wysłaniem deklaracji");
+                           " nie jest prawidłowym numerem NIP (nieprawidłowa cyfra kontrolna lub liczba cyfr); " +
+                           kPozostawionoBezZmian + ", popraw przed wysłaniem deklaracji");
   // A value the office's schema cannot take is never cut: the user hears of it first. A
   // character takes at least one byte, so a text of no more bytes than the limit is within it
   // and its characters need no counting.
@@ -1029,7 +1122,8 @@ std::string FormularzZestawienie::PrzyjmijDanaOsoby(int p, int nr, const std::st
     if (static_cast<int>(g.dana) == nr && item.size() > static_cast<std::size_t>(g.znakow))
       if (const std::size_t znakow = NaZnaki(Obetnij(item)).size(); znakow > static_cast<std::size_t>(g.znakow))
         uszkodzenia->push_back(miejsce() + ": " + std::to_string(znakow) + " znaków, a e-deklaracja przyjmuje najwyżej " +
-                               std::to_string(g.znakow) + "; pozostawiono bez zmian, skróć przed wysłaniem deklaracji");
+                               std::to_string(g.znakow) + "; " + kPozostawionoBezZmian +
+                               ", skróć przed wysłaniem deklaracji");
   return item;
 }
 
@@ -1068,6 +1162,8 @@ bool FormularzZestawienie::przekazDoInnegoRoku(const std::string& plik) {
 
 bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::string& plik) {
   aUszkodzeniaImportu.clear();
+  bezStratyOdczytu_.clear();
+  uwagiOdczytu_.clear();
   aNaprawioneTeksty.clear();
   aFormularzeMalzonkaZachowane.clear();
   zachowaneRekordy_.clear();
@@ -1212,6 +1308,9 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     // A record the model refused is kept as it was, so that no save drops it; the user hears
     // which one it was and why.
     if (const auto* z = dynamic_cast<const EDeklaracjaZachowana*>(e.get()); z && !z->Powod().empty()) {
+      // One whose sending state was read all the same loses nothing (its number and receipt reach
+      // the return); one without is a value the reading refused: the print has nothing of it.
+      if (z->Wyslana()) uwagiOdczytu_.push_back(aUszkodzeniaImportu.size());
       aUszkodzeniaImportu.push_back(z->Powod() +
                                     "; zapis zachowano bez zmian i każdy zapis zestawienia go zachowa (z podpisanym "
                                     "dokumentem, numerem referencyjnym i UPO, jeśli je zawiera); utworzenie "
@@ -1221,8 +1320,15 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     // A document its form's class would not write (kept as it was) or whose form the set lacks: the
     // printout, the lock of a sent return and the e-declarations list depend on that match, so the
     // user hears of it; a sent record still locks its return (as read below).
-    if (e && !e->Niedopasowana().empty()) aUszkodzeniaImportu.push_back(e->Niedopasowana());
-    if (e && !e->UwagaOdczytu().empty()) aUszkodzeniaImportu.push_back(e->UwagaOdczytu());
+    if (e && !e->Niedopasowana().empty()) {
+      uwagiOdczytu_.push_back(aUszkodzeniaImportu.size());
+      aUszkodzeniaImportu.push_back(e->Niedopasowana());
+    }
+    // Another sending's record the stored one holds beside its own is kept as it was: nothing lost.
+    if (e && !e->UwagaOdczytu().empty()) {
+      uwagiOdczytu_.push_back(aUszkodzeniaImportu.size());
+      aUszkodzeniaImportu.push_back(e->UwagaOdczytu());
+    }
     if (e) aEDeklaracje.push_back(std::move(e));
   };
   if (std::string powod = czytajSekcjePoFormularzach(lista, naEDeklaracje); !powod.empty()) {
@@ -1242,7 +1348,8 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     for (auto& e : aEDeklaracje) e->UzupelnijNumerReferencyjny();
     for (const auto& [fd, numer] : zapisane)
       if (!Obetnij(numer).empty() && fd->NumerReferencyjnyWFormularzu() != numer)
-        aUszkodzeniaImportu.push_back(
+        // The record gives the number again: the form loses none of what the file filed.
+        uwagaBezStraty(
             fd->PobierzNazweDeklaracjiPrzyjazna() + ": numer referencyjny " + Cytat(Widoczny(numer)) +
             " zapisany w formularzu nie pochodzi z zapisu wysyłki jego "
             "e-deklaracji; usunięto go z formularza" +
@@ -1280,111 +1387,406 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
 
 std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     QVBinEksport& lista, const std::function<void(const std::string&)>& naEDeklaracje) {
-  // Each section is read where it stands, known by its marker: a section out of the order every
-  // save writes is named as such, and a value that belongs to no section is named too, so that
-  // nothing the file holds is passed over in silence wherever it lies.
+  // Each section is read where it stands, known by its marker, and each sending record, PIT-11
+  // entry and child's row by its own shape wherever it stands: a section out of the order every
+  // save writes is named as such, a stray, missing, doubled or swapped value at a section's head
+  // or end costs none of them, and only what is none of them is passed over, named by what it is.
   const auto znacznik = [](int s) { return std::string(kSekcjePoFormularzach[static_cast<std::size_t>(s)]); };
   const auto nazwa = [&](int s) { return NazwaSekcji(znacznik(s).c_str()); };
   const auto poSekcji = [&](int s) { return "po sekcji \u201e" + znacznik(s) + "\u201d"; };
   aDzieci.clear();
+  const Tablica& t = *lista.Dane();
   std::array<bool, kSekcjePoFormularzach.size()> przeczytana{};
   int ostatnia = -1;    // the latest, in the written order, of the sections read so far
   int poprzednia = -1;  // the section read last, whose values end where the next begins
   std::optional<Liczba> ileDzieci;
-  std::size_t obcych = 0;
+  // The section whose values come now: its entries are taken as its own.
+  enum class W { Nic, EDeklaracje, Pit11, Dzieci } wSekcji = W::Nic;
+  int osobaPit11 = 1;
+  bool malzonkaPit11 = false;  // the spouse's marker was met
+  std::size_t wpisowPit11 = 0;
+  // PIT-11 entries met before their section's marker: whose they are, the marker that comes says.
+  std::vector<WpisPit11> bezZnacznika;
+  std::set<std::string> zapisy;  // the sending records taken, so that none is taken twice
+  std::vector<std::string> obce;
+  const auto gdzieTeraz = [&] { return poprzednia < 0 ? std::string("po sekcji formularzy") : poSekcji(poprzednia); };
   // A run of values no section holds, named by the sections around it once it ends.
   const auto zakonczObce = [&](bool nastepnaSekcja) {
-    if (obcych == 0) return;
-    const std::string ile = std::to_string(obcych) + (obcych == 1 ? " wartość, której" : " wartości, których");
-    const std::string gdzie = !nastepnaSekcja  ? "po ostatniej sekcji pliku"
-                              : poprzednia < 0 ? "po sekcji formularzy"
-                                               : poSekcji(poprzednia);
+    if (obce.empty()) return;
+    const std::size_t n = obce.size();
+    const std::string ile = std::to_string(n) + (n == 1 ? " wartość, której" : " wartości, których");
+    const std::string gdzie = !nastepnaSekcja ? "po ostatniej sekcji pliku" : gdzieTeraz();
+    std::string jakie;
+    for (std::size_t i = 0; i < n && i < 5; ++i) jakie += (i ? "; " : "") + obce[i];
+    if (n > 5) jakie += "; \u2026";
     aUszkodzeniaImportu.push_back(gdzie + " zapisano " + ile + " program nie zna; pominięto je i zapis zestawienia " +
-                                  "ich nie zachowa");
-    obcych = 0;
+                                  "ich nie zachowa (" + jakie + ")");
+    obce.clear();
   };
+  const auto obca = [&](const Wartosc& w) { obce.push_back(OpisPominietej(w)); };
+  const auto wpisPit11 = [&](int osoba, WpisPit11 w) {
+    const std::string kto = osoba == 1 ? kPit11Podatnika : kPit11Malzonka;
+    const std::size_t nr = aPit11[osoba].size() + 1;
+    const bool naprawiony = !PoprawnyUtf8(w.cOpis) || NiepoprawnyUtf8(w.aDane3) || NiepoprawnyUtf8(w.aDane4);
+    // The description is a text of one line the wizard shows and the user reads back.
+    const TekstOczyszczony opis = OczyscTekst(w.cOpis);
+    if (opis.zmieniony())
+      aUszkodzeniaImportu.push_back(
+          OpisOczyszczenia("sekcja \u201e" + kto + "\u201d, wpis " + std::to_string(nr) + ", opis", w.cOpis, opis));
+    w.cOpis = opis.tekst;
+    TekstyXmlWartosci(w.aDane3);
+    TekstyXmlWartosci(w.aDane4);
+    if (naprawiony) aNaprawioneTeksty.push_back("sekcja \u201e" + kto + "\u201d, wpis " + std::to_string(nr));
+    aPit11[osoba].push_back(std::move(w));
+  };
+  // A section the next section's marker, or the list's end, closed without its own end marker.
+  const auto bezKonca = [&](const char* sekcja, const char* koniec) {
+    uwagaBezStraty(NazwaSekcji(sekcja) + ": brak znacznika jej końca \u201e" + std::string(koniec) +
+                   "\u201d; sekcja kończy się tam, gdzie zaczyna się następna");
+  };
+  // The PIT-11 section ended (by its end marker or another section's) before the spouse's marker:
+  // whose its entries are is known only at the list's end, as the spouse's marker may still stand
+  // further on (another section's marker slipped in before it).
+  bool pit11BezMalzonka = false;
+  // The end of the PIT-11 section (its end marker, another section's, or the list's end). A list
+  // cut short lost its tail: what it holds stood before the spouse's marker.
+  const auto koniecPit11 = [&](bool znacznikKonca, bool koniecListy) {
+    wSekcji = W::Nic;
+    if (!znacznikKonca) bezKonca(kPit11Podatnika, kKoniecPit11);
+    if (malzonkaPit11) return;
+    if (koniecListy)
+      uwagaBezStraty(NazwaSekcji(kPit11Podatnika) + ": plik kończy się przed znacznikiem \u201e" +
+                     std::string(kPit11Malzonka) + "\u201d; informacje PIT-11 wczytano jako podatnika");
+    else
+      pit11BezMalzonka = true;
+  };
+  const auto otworzPit11 = [&](int osoba) {
+    wSekcji = W::Pit11;
+    osobaPit11 = osoba;
+    if (osoba == 2) malzonkaPit11 = true;
+    // Entries met before the section: the taxpayer's, as the section begins with them.
+    if (!bezZnacznika.empty()) {
+      uwagaBezStraty(std::to_string(bezZnacznika.size()) +
+                     " informacji PIT-11 zapisano przed znacznikiem sekcji; wczytano je jako " +
+                     "informacje podatnika");
+      for (WpisPit11& w : bezZnacznika) wpisPit11(1, std::move(w));
+      bezZnacznika.clear();
+    }
+  };
+  // A sending record: each is taken once, where it stands.
+  const auto zapis = [&](const std::string& tekst, bool wSwojejSekcji) {
+    if (!zapisy.insert(tekst).second) {
+      uwagaBezStraty(NazwaZapisuEDeklaracji(tekst) +
+                     ": ten sam zapis stoi w pliku dwukrotnie; wczytano go raz");
+      return;
+    }
+    if (!wSwojejSekcji)
+      uwagaBezStraty(NazwaZapisuEDeklaracji(tekst) + ": zapis e-deklaracji stoi poza sekcją \u201e" +
+                     std::string(kEDeklaracje) + "\u201d (" + gdzieTeraz() + "); wczytano go");
+    naEDeklaracje(tekst);
+  };
+  const auto wiersz = [&](Wartosc w, bool wSwojejSekcji) {
+    const std::size_t nr = aDzieci.size() + 1;
+    aDzieci.push_back(Sekcje::wiersz(std::move(w), nr, NazwaSekcji(kDzieci), &aUszkodzeniaImportu, &aNaprawioneTeksty));
+    if (!wSwojejSekcji)
+      uwagaBezStraty(NazwaSekcji(kDzieci) + ", wiersz " + std::to_string(nr) +
+                     ": zapisany poza sekcją (" + gdzieTeraz() + "); wczytano go jako dziecko " +
+                     aDzieci.back().Nazwa(nr - 1));
+  };
+
   while (lista.CzyCosDoCzytania()) {
-    const int s = SekcjaPoFormularzach(lista.Nastepna());
-    if (s < 0) {
-      const Wartosc w = lista.Czytaj();
-      // A child's row outside its section is what the user typed: it is read where it stands.
-      if (std::optional<Wartosc> wiersz = Sekcje::wierszPozaSekcja(w)) {
-        zakonczObce(true);
-        const std::size_t nr = aDzieci.size() + 1;
-        aDzieci.push_back(
-            Sekcje::wiersz(std::move(*wiersz), nr, NazwaSekcji(kDzieci), &aUszkodzeniaImportu, &aNaprawioneTeksty));
-        aUszkodzeniaImportu.push_back(NazwaSekcji(kDzieci) + ", wiersz " + std::to_string(nr) +
-                                      ": zapisany poza sekcją (" +
-                                      (poprzednia < 0 ? std::string("po sekcji formularzy") : poSekcji(poprzednia)) +
-                                      "); wczytano go jako dziecko " + aDzieci.back().Nazwa(nr - 1));
+    const std::size_t i = lista.Pozycja();
+    const Wartosc& w = t[i];
+    const int s = SekcjaPoFormularzach(w);
+    if (s >= 0) {
+      if (wSekcji == W::Pit11) koniecPit11(false, false);
+      if (wSekcji == W::EDeklaracje) bezKonca(kEDeklaracje, kKoniecEDeklaracji);
+      wSekcji = W::Nic;
+      const std::size_t k = static_cast<std::size_t>(s);
+      if (przeczytana[k]) {
+        // A second copy of a section that holds what the user typed or filed: which copy is the
+        // set's the file does not say, and dropping either would lose it.
+        if (s <= 2)
+          return nazwa(s) +
+                 " jest zapisana w pliku dwukrotnie i nie wiadomo, "
+                 "która zawiera dane zestawienia";
+        // Of the others (computed, or a mark) the first is taken; the second is none of the set's,
+        // nor is the value of its shape that follows it.
+        obca(lista.Czytaj());
+        if (lista.CzyCosDoCzytania() && ((s == 3 && KsztaltPodsumowaniaDzieci(lista.Nastepna())) ||
+                                         (s == 4 && KsztaltOgraniczen(lista.Nastepna()))))
+          obca(lista.Czytaj());
         continue;
       }
-      ++obcych;
-      continue;
-    }
-    const std::size_t i = static_cast<std::size_t>(s);
-    if (przeczytana[i]) {
-      // A second copy of a section that holds what the user typed or filed: which copy is the set's
-      // the file does not say, and dropping either would lose it.
-      if (s <= 2)
-        return nazwa(s) +
-               " jest zapisana w pliku dwukrotnie i nie wiadomo, "
-               "która zawiera dane zestawienia";
-      // Of the others (computed, or a mark) the first is taken; the second is none of the set's.
+      zakonczObce(true);
+      if (s < ostatnia)
+        uwagaBezStraty(nazwa(s) + " stoi w pliku " + poSekcji(ostatnia) +
+                       ", choć zapisuje się ją przed nią; odczytano obie tam, gdzie stoją");
+      przeczytana[k] = true;
+      ostatnia = std::max(ostatnia, s);
+      poprzednia = s;
       lista.Czytaj();
-      ++obcych;
-      if (s != 5 && lista.CzyCosDoCzytania() && SekcjaPoFormularzach(lista.Nastepna()) < 0) {
-        lista.Czytaj();
-        ++obcych;
+      // The marker written twice over: one marker, its section read once.
+      if (lista.CzyCosDoCzytania() && lista.Nastepna() == w) {
+        while (lista.CzyCosDoCzytania() && lista.Nastepna() == w) lista.Czytaj();
+        uwagaBezStraty(nazwa(s) + ": znacznik sekcji zapisano dwukrotnie, jeden za drugim; odczytano go raz");
+      }
+      switch (s) {
+        case 0:
+          wSekcji = W::EDeklaracje;
+          break;
+        case 1:
+          otworzPit11(1);
+          break;
+        case 2:
+          wSekcji = W::Dzieci;
+          // The count, where it is a number; the rows are read whatever it says.
+          if (lista.CzyCosDoCzytania() && lista.Nastepna().jestLiczba())
+            ileDzieci = lista.Czytaj().liczba();
+          else
+            uwagaBezStraty(NazwaSekcji(kDzieci) +
+                           ": brak liczby dzieci; wczytano wiersze dzieci zapisane w pliku");
+          break;
+        case 3:
+          // Computed: the children's relief gives it again. Only a value of its shape is it.
+          if (lista.CzyCosDoCzytania() && KsztaltPodsumowaniaDzieci(lista.Nastepna()))
+            aDzieciUZ = odtworz(lista.Czytaj().tekst());
+          else
+            uwagaBezStraty(NazwaSekcji(kDzieciUZ) +
+                           ": brak zapisanego podsumowania ulgi na dzieci; oblicza je przeliczenie "
+                           "zestawienia");
+          break;
+        case 4:
+          // The caps an earlier version wrote: read and checked against the opening's recompute
+          // (sprawdzOgraniczeniaZPliku), never taken; only a value of their shape is them.
+          if (lista.CzyCosDoCzytania() && !ZnacznikSekcji(lista.Nastepna()) &&
+              !KsztaltZapisuEDeklaracji(lista.Nastepna()) && !KsztaltWierszaDziecka(lista.Nastepna()) &&
+              !KsztaltWpisuPit11(t, lista.Pozycja()))
+            czytajOgraniczenia(lista.Czytaj());
+          else
+            czytajOgraniczenia(Wartosc());
+          break;
+        case 5:
+          lZKorekty = true;
+          break;
       }
       continue;
     }
-    zakonczObce(true);
-    if (s < ostatnia)
-      aUszkodzeniaImportu.push_back(nazwa(s) + " stoi w pliku " + poSekcji(ostatnia) +
-                                    ", choć zapisuje się ją przed nią; odczytano obie tam, gdzie stoją");
-    przeczytana[i] = true;
-    ostatnia = std::max(ostatnia, s);
-    poprzednia = s;
-    switch (s) {
-      case 0:
-        Sekcje::edeklaracje(lista, naEDeklaracje);
-        break;
-      case 1:
-        Sekcje::pit11(
-            lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); }, true, &aNaprawioneTeksty,
-            &aUszkodzeniaImportu);
-        break;
-      case 2: {
-        lista.Czytaj();
-        Liczba ile;
-        WierszeDzieci wiersze = Sekcje::dzieci(lista, &aUszkodzeniaImportu, &aNaprawioneTeksty, {}, &ile);
-        ileDzieci = ile;
-        aDzieci.insert(aDzieci.end(), std::make_move_iterator(wiersze.begin()), std::make_move_iterator(wiersze.end()));
-        break;
-      }
-      case 3:
-        lista.Czytaj();
-        aDzieciUZ = odtworz(lista.CzytajC());
-        break;
-      case 4:
-        // The caps an earlier version wrote: read and checked against the opening's recompute
-        // (sprawdzOgraniczeniaZPliku), never taken.
-        lista.Czytaj();
-        czytajOgraniczenia(lista.Czytaj());
-        break;
-      case 5:
-        lista.Czytaj();
-        lZKorekty = true;
-        break;
+    if (w.jestTekst() && w.tekst() == kKoniecEDeklaracji && wSekcji == W::EDeklaracje) {
+      lista.Czytaj();
+      wSekcji = W::Nic;
+      continue;
     }
+    if (w.jestTekst() && w.tekst() == kPit11Malzonka &&
+        (wSekcji == W::Pit11 || !przeczytana[1] || (pit11BezMalzonka && !malzonkaPit11))) {
+      if (wSekcji != W::Pit11 && przeczytana[1]) {
+        // The section ended before it: what follows it is the spouse's all the same, and what
+        // stood before it the taxpayer's.
+        zakonczObce(true);
+        if (wSekcji == W::EDeklaracje) bezKonca(kEDeklaracje, kKoniecEDeklaracji);
+        uwagaBezStraty(NazwaSekcji(kPit11Malzonka) + ": znacznik stoi poza sekcją \u201e" +
+                       std::string(kPit11Podatnika) + "\u201d (" + gdzieTeraz() +
+                       "); informacje PIT-11 po nim wczytano jako małżonka");
+        wSekcji = W::Pit11;
+        poprzednia = 1;
+      } else if (wSekcji != W::Pit11) {
+        // Without the taxpayer's marker before it, the section begins here.
+        zakonczObce(true);
+        przeczytana[1] = true;
+        ostatnia = std::max(ostatnia, 1);
+        poprzednia = 1;
+        uwagaBezStraty(NazwaSekcji(kPit11Podatnika) + ": brak znacznika sekcji; informacje PIT-11 " +
+                       "przed znacznikiem \u201e" + std::string(kPit11Malzonka) +
+                       "\u201d wczytano jako podatnika, a po nim jako małżonka");
+        otworzPit11(1);
+      }
+      lista.Czytaj();
+      if (osobaPit11 == 2)
+        uwagaBezStraty(NazwaSekcji(kPit11Malzonka) + ": znacznik zapisano w sekcji dwukrotnie; odczytano go raz");
+      osobaPit11 = 2;
+      malzonkaPit11 = true;
+      continue;
+    }
+    if (w.jestTekst() && w.tekst() == kKoniecPit11 && wSekcji == W::Pit11) {
+      lista.Czytaj();
+      koniecPit11(true, false);
+      continue;
+    }
+    // A PIT-11 entry, by its four values: its section's person's, or, before the section, the
+    // taxpayer's once a marker says the section begins; after it, the person the section ended with.
+    bool odwrotnie = false;
+    if (std::optional<WpisPit11> wpis = KsztaltWpisuPit11(t, i, &odwrotnie)) {
+      for (int n = 0; n < 4; ++n) lista.Czytaj();
+      if (odwrotnie)
+        uwagaBezStraty("informacja PIT-11 " + CytatWidoczny(wpis->cOpis) +
+                       ": jej rodzaj zapisano przed opisem; wczytano oba");
+      if (wSekcji == W::Pit11) {
+        ++wpisowPit11;
+        wpisPit11(osobaPit11, std::move(*wpis));
+      } else if (!przeczytana[1]) {
+        zakonczObce(true);
+        bezZnacznika.push_back(std::move(*wpis));
+      } else {
+        zakonczObce(true);
+        uwagaBezStraty(NazwaSekcji(osobaPit11 == 1 ? kPit11Podatnika : kPit11Malzonka) + ", wpis " +
+                       std::to_string(aPit11[osobaPit11].size() + 1) + ": zapisany poza sekcją (" +
+                       gdzieTeraz() + "); wczytano go");
+        wpisPit11(osobaPit11, std::move(*wpis));
+      }
+      continue;
+    }
+    if (std::optional<Wartosc> r = KsztaltWierszaDziecka(w, wSekcji == W::Dzieci)) {
+      lista.Czytaj();
+      const bool wSwojej = wSekcji == W::Dzieci;
+      if (!wSwojej) zakonczObce(true);
+      // A row given twice beyond the count is the same child once.
+      if (wSwojej && ileDzieci && Liczba(static_cast<long long>(aDzieci.size())) >= *ileDzieci &&
+          std::any_of(aDzieci.begin(), aDzieci.end(), [&](const WierszDziecka& d) { return d.Zapisz() == *r; })) {
+        uwagaBezStraty(NazwaSekcji(kDzieci) + ": wiersz dziecka " +
+                       WierszDziecka::Odczytaj(*r).Nazwa(aDzieci.size()) +
+                       " stoi w pliku dwukrotnie; wczytano go raz");
+        continue;
+      }
+      wiersz(std::move(*r), wSwojej);
+      continue;
+    }
+    if (wSekcji == W::Dzieci && w.jestTekst() && w.tekst().starts_with("{\"format\":")) {
+      // A row that is there but cannot be read: the set is refused, naming the section.
+      std::string blad;
+      if (!vivevodo::PlikZestawu::dekoduj(w.tekst(), &blad))
+        RAISEERROR(std::string("uszkodzony wiersz ") + std::to_string(aDzieci.size() + 1) + " w sekcji \u201e" +
+                   kDzieci + "\u201d" + (blad.empty() ? std::string() : ": " + blad));
+    }
+    if (KsztaltZapisuEDeklaracji(w) || (wSekcji == W::EDeklaracje && w.jestTekst() && !w.tekst().empty() &&
+                                        !ZnacznikSekcji(w) && !TablicaZBajtow(w))) {
+      const bool wSwojej = wSekcji == W::EDeklaracje;
+      if (!wSwojej) zakonczObce(true);
+      zapis(lista.Czytaj().tekst(), wSwojej);
+      continue;
+    }
+    // None of them: passed over, named with the others of its run.
+    obca(lista.Czytaj());
   }
+  if (wSekcji == W::Pit11) koniecPit11(false, true);
+  // The spouse's marker that never came leaves every entry read after the taxpayer's marker
+  // without a person it certainly belongs to: the set is refused rather than one of them given
+  // to the other person.
+  if (pit11BezMalzonka && !malzonkaPit11) {
+    if (wpisowPit11 > 0)
+      return NazwaSekcji(kPit11Podatnika) + ": brak znacznika \u201e" + std::string(kPit11Malzonka) +
+             "\u201d, więc nie wiadomo, które z " + std::to_string(wpisowPit11) +
+             " zapisanych informacji PIT-11 są podatnika, a które małżonka";
+    uwagaBezStraty(NazwaSekcji(kPit11Podatnika) + ": brak znacznika \u201e" + std::string(kPit11Malzonka) +
+                   "\u201d; sekcja nie zawiera informacji PIT-11");
+  }
+  if (wSekcji == W::EDeklaracje) bezKonca(kEDeklaracje, kKoniecEDeklaracji);
+  // Every save writes these: a file of this version without one was cut short or damaged.
+  static constexpr std::array<const char*, 4> kCoSekcja{"zapisów e-deklaracji", "informacji PIT-11", "dzieci",
+                                                        "podsumowania ulgi na dzieci"};
+  if (!lWczytanyZStarszychLat)
+    for (int k = 0; k <= 3; ++k)
+      if (!przeczytana[static_cast<std::size_t>(k)])
+        uwagaBezStraty("w pliku brak sekcji \u201e" + znacznik(k) + "\u201d (" + kCoSekcja[static_cast<std::size_t>(k)] +
+                       "); plik mógł zostać ucięty");
+  if (!bezZnacznika.empty())
+    return std::to_string(bezZnacznika.size()) +
+           " informacji PIT-11 zapisano poza ich sekcją, bez znaczników osób, więc nie wiadomo, czyje są";
   zakonczObce(false);
   if (ileDzieci && Liczba(static_cast<long long>(aDzieci.size())) != *ileDzieci)
-    aUszkodzeniaImportu.push_back(NazwaSekcji(kDzieci) + ": liczba dzieci (" + ileDzieci->tekst() +
-                                  ") nie zgadza się z zapisanymi wierszami (" + std::to_string(aDzieci.size()) +
-                                  "); wczytano zapisane wiersze");
+    uwagaBezStraty(NazwaSekcji(kDzieci) + ": liczba dzieci (" + ileDzieci->tekst() +
+                   ") nie zgadza się z zapisanymi wierszami (" + std::to_string(aDzieci.size()) +
+                   "); wczytano zapisane wiersze");
   return {};
+}
+
+void FormularzZestawienie::uwagaBezStraty(std::string uwaga) {
+  bezStratyOdczytu_.push_back(aUszkodzeniaImportu.size());
+  aUszkodzeniaImportu.push_back(std::move(uwaga));
+}
+
+std::vector<std::string> FormularzZestawienie::StratyOdczytu() const {
+  std::vector<std::string> straty;
+  for (std::size_t i = 0; i < aUszkodzeniaImportu.size(); ++i)
+    if (std::find(bezStratyOdczytu_.begin(), bezStratyOdczytu_.end(), i) == bezStratyOdczytu_.end() &&
+        std::find(uwagiOdczytu_.begin(), uwagiOdczytu_.end(), i) == uwagiOdczytu_.end() &&
+        !JestOpisemOczyszczenia(aUszkodzeniaImportu[i]) &&
+        aUszkodzeniaImportu[i].find(kPozostawionoBezZmian) == std::string::npos)
+      straty.push_back(aUszkodzeniaImportu[i]);
+  for (const std::string& n : aNaprawioneTeksty)
+    straty.push_back(n + ": niepoprawne bajty UTF-8 zastąpiono znakiem \u201e\uFFFD\u201d");
+  return straty;
+}
+
+bool FormularzZestawienie::OdczytanyZUszkodzeniami() const {
+  return !bezStratyOdczytu_.empty() || !StratyOdczytu().empty();
+}
+
+FormularzZestawienie::Niezastapione FormularzZestawienie::NiezastapioneWZawartosci(const Tablica& t) {
+  Niezastapione n;
+  // Where the forms end, as the reader finds it: the head, the composition, the form records.
+  if (t.size() < 2 || !t[1].jestLiczba()) return n;
+  QVBinEksport lista(Wartosc::tablica(t));
+  const std::size_t glowa = 15 + 2 * kDanychOsoby + 7 + 70 - (t[1].liczba() >= Liczba(25) ? 0 : 9);
+  for (std::size_t i = 0; i < glowa && lista.CzyCosDoCzytania(); ++i) lista.Czytaj();
+  BlokZestawu blok{lista};
+  Sekcje::rekordy(lista, [&](const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&) {
+    FormularzDane::PustyImportZ(blok);
+  });
+  // A record or a row written twice is one (the reader takes it once).
+  std::set<std::string> zapisy, wiersze;
+  for (std::size_t i = lista.Pozycja(); i < t.size(); ++i) {
+    const Wartosc& w = t[i];
+    if (KsztaltZapisuEDeklaracji(w)) {
+      const std::string& z = w.tekst();
+      if (!zapisy.insert(z).second) continue;
+      if (z.find("<Wysylka") != std::string::npos) n.wysylki.push_back("zapis wysyłki: " + NazwaZapisuEDeklaracji(z));
+      if (!PoleZapisu(z, "cUPO").empty()) n.upo.push_back("UPO: " + NazwaZapisuEDeklaracji(z));
+    } else if (const std::optional<WpisPit11> wpis = KsztaltWpisuPit11(t, i)) {
+      n.pit11.push_back("informacja PIT-11 " + CytatWidoczny(wpis->cOpis));
+      i += 3;
+    } else if (std::optional<Wartosc> r = KsztaltWierszaDziecka(w)) {
+      if (!wiersze.insert(w.tekst()).second) continue;
+      n.dzieci.push_back("dziecko " + WierszDziecka::Odczytaj(*r).Nazwa(n.dzieci.size()));
+    } else if (w.jestTekst() && w.tekst() == kKorekta) {
+      n.korekta = true;
+    }
+  }
+  return n;
+}
+
+std::vector<std::string> FormularzZestawienie::Utracone(const Niezastapione& plik, const Niezastapione& zapis,
+                                                        const Niezastapione& otwarte) {
+  std::vector<std::string> wynik;
+  // `a` less `b`, each name as many times as `a` holds it beyond `b`.
+  const auto bez = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> zostaje = b, reszta;
+    for (const std::string& e : a)
+      if (auto it = std::find(zostaje.begin(), zostaje.end(), e); it != zostaje.end())
+        zostaje.erase(it);
+      else
+        reszta.push_back(e);
+    return reszta;
+  };
+  // Of each kind, fewer than the file holds beyond what the user removed since the opening: those
+  // of the file the save does not hold, by name (a name cleaned as it was read may not match:
+  // then how many).
+  const auto porownaj = [&](const std::vector<std::string>& p, const std::vector<std::string>& z,
+                            const std::vector<std::string>& o, const char* co) {
+    const std::vector<std::string> usuniete = bez(o, z);
+    if (z.size() + usuniete.size() >= p.size()) return;
+    const std::vector<std::string> brak = bez(bez(p, z), usuniete);
+    std::string t = std::string(co) + ": w pliku " + std::to_string(p.size()) + ", w zapisie " +
+                    std::to_string(z.size());
+    for (std::size_t i = 0; i < brak.size() && i < 10; ++i) t += (i ? "; " : " (brak: ") + brak[i];
+    if (!brak.empty()) t += brak.size() > 10 ? "; \u2026)" : ")";
+    wynik.push_back(std::move(t));
+  };
+  porownaj(plik.wysylki, zapis.wysylki, otwarte.wysylki, "zapisy wysyłki e-deklaracji");
+  porownaj(plik.upo, zapis.upo, otwarte.upo, "potwierdzenia odbioru (UPO)");
+  porownaj(plik.pit11, zapis.pit11, otwarte.pit11, "informacje PIT-11");
+  porownaj(plik.dzieci, zapis.dzieci, otwarte.dzieci, "dzieci");
+  if (plik.korekta && !zapis.korekta && !otwarte.korekta) wynik.push_back("oznaczenie zestawienia jako korekty (\u201e@ Korekta\u201d)");
+  return wynik;
 }
 
 std::string FormularzZestawienie::UwagaOFormularzachMalzonka() const {
@@ -1477,9 +1879,9 @@ void FormularzZestawienie::czytajOgraniczenia(const Wartosc& zapisane) {
     }
   }
   if (uszkodzone)
-    aUszkodzeniaImportu.push_back(std::string("sekcja \u201e") + kOgraniczenia +
-                                  "\u201d: zapisanych ograniczeń kwot nie odczytano w całości; żadnego z nich nie "
-                                  "zastosowano, bo ograniczenia kwot oblicza przeliczenie zestawienia");
+    uwagaBezStraty(std::string("sekcja \u201e") + kOgraniczenia +
+                   "\u201d: zapisanych ograniczeń kwot nie odczytano w całości; żadnego z nich nie "
+                   "zastosowano, bo ograniczenia kwot oblicza przeliczenie zestawienia");
 }
 
 bool FormularzZestawienie::ObliczPoOtwarciu() {
@@ -1539,7 +1941,7 @@ void FormularzZestawienie::sprawdzOgraniczeniaZPliku() {
   for (std::size_t i = 0; i < rozne.size(); ++i) t += (i ? "; " : "") + rozne[i];
   if (ile > rozne.size()) t += "; oraz " + std::to_string(ile - rozne.size()) + " innych";
   t += "); żadnego z nich nie zastosowano, kwoty są takie, jakie daje przeliczenie zestawienia";
-  aUszkodzeniaImportu.push_back(std::move(t));
+  uwagaBezStraty(std::move(t));
 }
 
 Wartosc FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& zawartosc) {

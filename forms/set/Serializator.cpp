@@ -60,6 +60,32 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 
+// What the file a save replaces holds that can never be made again and the set about to be
+// written holds fewer of (FormularzZestawienie::Utracone); nothing where no set file lies there.
+std::vector<std::string> UtraconeWzgledemPliku(const std::string& plik, const Tablica& zawartosc,
+                                               const FormularzZestawienie::Niezastapione& otwarte) {
+  std::error_code e;
+  if (!fs::is_regular_file(plik, e)) return {};
+  const std::optional<std::string> bajty = CzytajPlik(plik, vivevodo::PlikZestawu::kMaksBajtow);
+  const auto stary = bajty ? vivevodo::PlikZestawu::dekodujStrukture(*bajty) : std::nullopt;
+  if (!stary || !stary->zawartosc) return {};
+  return FormularzZestawienie::Utracone(FormularzZestawienie::NiezastapioneWZawartosci(*stary->zawartosc),
+                                        FormularzZestawienie::NiezastapioneWZawartosci(zawartosc), otwarte);
+}
+
+// Where a file read with damage is kept as it was read, beside it: "zestaw.pit" gives
+// "zestaw.uszkodzony.pit", or the first of "zestaw.uszkodzony-2.pit", ... not yet taken.
+std::string NazwaKopiiOdczytu(const std::string& plik) {
+  const fs::path p(plik);
+  const std::string rdzen = (p.parent_path() / p.stem()).string() + ".uszkodzony";
+  const std::string rozszerzenie = p.has_extension() ? p.extension().string() : std::string(".pit");
+  std::error_code e;
+  for (int n = 1;; ++n) {
+    const std::string kandydat = rdzen + (n == 1 ? std::string() : "-" + std::to_string(n)) + rozszerzenie;
+    if (!fs::exists(fs::symlink_status(kandydat, e)) || n >= 1000) return kandydat;
+  }
+}
+
 std::string przytnij(const std::string& s) {
   const auto a = s.find_first_not_of(" \t");
   if (a == std::string::npos) return {};
@@ -262,6 +288,40 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
     opis_.lAutomatycznyZapisZQ = automatyczny;
     const auto s = struktura();
     std::string blad;
+    // A save never writes less of what can never be made again than the file it replaces holds,
+    // unless the user was told which and agreed; a save nobody watches refuses.
+    std::vector<std::string> utracone = UtraconeWzgledemPliku(plik, *s.zawartosc, otwarte_);
+    std::sort(utracone.begin(), utracone.end());
+    if (!utracone.empty() &&
+        !std::includes(zgodaNaUtrate_.begin(), zgodaNaUtrate_.end(), utracone.begin(), utracone.end())) {
+      std::string lista;
+      for (const std::string& u : utracone) lista += std::string(CRLF) + "- " + u;
+      if (cicho) {
+        DIAGNOSTYKA().trace("zapis zestawienia " + plik, "odmowa: zapis zawierałby mniej niż plik" + lista);
+        throw BladPliku("zestawienie zawiera mniej niż plik " + plik + ", który zapis by zastąpił, a nikt się na to nie "
+                        "zgodził:" + lista);
+      }
+      if (!PYTANIE("Plik " + plik + " zawiera więcej niż zapisywane zestawienie; zapis usunie z niego:" + lista +
+                   std::string(CRLF) + CRLF + "Tych danych nie da się utworzyć ponownie. Czy mimo to zapisać zestawienie?")) {
+        opis_.dataModyfikacji = poprzedniaData;
+        opis_.lAutomatycznyZapisZQ = false;
+        return false;
+      }
+      zgodaNaUtrate_.insert(zgodaNaUtrate_.end(), utracone.begin(), utracone.end());
+      std::sort(zgodaNaUtrate_.begin(), zgodaNaUtrate_.end());
+    }
+    // The first save over a file read with damage keeps it first, as it was read, beside it.
+    std::string kopia;
+    std::error_code bladKopii;
+    if (kopiaOdczytu_ && fs::exists(plik, bladKopii) && fs::equivalent(plik, kopiaOdczytu_->plik, bladKopii)) {
+      if (fs::exists(fs::symlink_status(kopiaOdczytu_->kopia, bladKopii))) kopiaOdczytu_->kopia = NazwaKopiiOdczytu(plik);
+      std::string bladZapisu;
+      if (!ZapiszPlikAtomowo(kopiaOdczytu_->kopia, kopiaOdczytu_->bajty, &bladZapisu, true))
+        throw BladPliku("nie udało się zachować pliku w postaci, w jakiej go odczytano, jako " + kopiaOdczytu_->kopia +
+                        ": " + bladZapisu);
+      kopia = kopiaOdczytu_->kopia;
+      kopiaOdczytu_.reset();
+    }
     // The automatic copies lie in a folder the user did not choose: readable by the user alone.
     const bool zapisano =
         vivevodo::PlikZestawu::zapisz(plik, s.opis, s.zawartosc, &blad, tylkoDoOdczytu, automatyczny);
@@ -277,7 +337,10 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
         }
       // What follows the set's own file (its automatic copies) runs only once that is written,
       // and what it wrote is said with the save.
-      const std::string dopisek = poZapisie ? poZapisie() : std::string();
+      std::string dopisek = poZapisie ? poZapisie() : std::string();
+      if (!kopia.empty())
+        dopisek = std::string(CRLF) + CRLF + "Plik w postaci, w jakiej go odczytano (z uszkodzeniami), zachowano jako " +
+                  kopia + "." + dopisek;
       if (!cicho) {
         // The set just written will come back with such an e-declaration unsigned: better the
         // user hears it now than finds it after reopening.
@@ -333,7 +396,12 @@ bool Serializator::deserializuj(const std::string& plik) {
   std::shared_ptr<FormularzZestawienie> nowy;
   try {
     std::string blad;
-    auto s = vivevodo::PlikZestawu::czytaj(plik, &blad);
+    kopiaOdczytu_.reset();
+    zgodaNaUtrate_.clear();
+    // The bytes as read: a set read with damage keeps them, for the copy its first save makes.
+    UsunPozostalosciZapisu(plik);
+    std::optional<std::string> bajty = CzytajPlik(plik, vivevodo::PlikZestawu::kMaksBajtow, &blad);
+    auto s = bajty ? vivevodo::PlikZestawu::dekodujStrukture(*bajty, &blad) : std::nullopt;
     if (!s) throw BladPliku(blad);
     przeczytany_.emplace(plik, *s);
     nowy = std::make_shared<FormularzZestawienie>();
@@ -349,6 +417,9 @@ bool Serializator::deserializuj(const std::string& plik) {
       UstawZestawienie(nowy);
       // The forms open within the caps the calculations give, whatever the file said of them.
       obliczonyPoOtwarciu_ = nowy->ObliczPoOtwarciu();
+      // What the set holds as opened: what the user removes from it later is the user's act, what
+      // the file held beyond it the reading's loss, which no save makes for good unasked.
+      otwarte_ = FormularzZestawienie::NiezastapioneWZawartosci(*nowy->Eksportuj());
       const bool starszy = nowy->lWczytanyZStarszychLat;
       // An automatic file reached through a link is not where it lies: the set has no file of
       // its own there, and nothing is written through the link or beside it.
@@ -373,6 +444,14 @@ bool Serializator::deserializuj(const std::string& plik) {
       }
       opis_.lAutomatycznyZapisZQ = false;
       if (starszy) POWIADOMIENIE(nowy->cInfoImportowania);
+      // What the reading lost is kept in the file as read: its first save over it keeps a copy.
+      std::string oKopii;
+      if (!starszy && nowy->OdczytanyZUszkodzeniami()) {
+        kopiaOdczytu_ = KopiaOdczytu{plik, NazwaKopiiOdczytu(plik), std::move(*bajty)};
+        oKopii = "Przed pierwszym zapisem zestawienia w tym pliku plik zostanie zachowany w postaci, w jakiej go "
+                 "odczytano, jako " + kopiaOdczytu_->kopia + ".";
+      }
+      if (nowy->aUszkodzeniaImportu.empty() && !oKopii.empty()) POWIADOMIENIE(oKopii);
       if (!nowy->aUszkodzeniaImportu.empty()) {
         // The set opens all the same: the user hears what it opened without before anything is
         // printed, sent or saved over the file. Texts the one text rule cleaned were not damaged:
@@ -387,6 +466,7 @@ bool Serializator::deserializuj(const std::string& plik) {
                                    "podano, co z nim zrobiono:";
         for (const std::string& u : nowy->aUszkodzeniaImportu) t += std::string(CRLF) + "- " + u;
         t += std::string(CRLF) + CRLF + "Sprawdź te miejsca przed wydrukiem lub wysłaniem deklaracji.";
+        if (!oKopii.empty()) t += std::string(CRLF) + CRLF + oKopii;
         DIAGNOSTYKA().trace("odczyt zestawienia " + plik, t);
         POWIADOMIENIE(t);
       }
@@ -616,6 +696,9 @@ void Serializator::zamknijBezPytania() {
   dataModyfikacjiZQ_.reset();
   plikStarszegoZestawu_.reset();
   przezDowiazanie_.reset();
+  kopiaOdczytu_.reset();
+  zgodaNaUtrate_.clear();
+  otwarte_ = {};
   zgodaZQ_ = ZgodaZQ::Uruchomienie;
   wlacz(false);
   UstawZestawienie(nullptr);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "forms/set/BlokadaZestawu.h"
+#include "forms/set/FormularzZestawienie.h"
 #include "forms/set/SerializatorOtoczenie.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "lib/setfile/QVZestawFormularzy.h"
@@ -207,6 +208,20 @@ class Serializator {
   // as this window last read or wrote it (a save over a file changed since asks first).
   std::unique_ptr<BlokadaZestawu> blokada_;
   std::optional<StanPlikuNaDysku> stanPliku_;
+  // The file the open set was read from with damage, its bytes as read and the copy its first
+  // save over it writes beside it (named when it was opened).
+  struct KopiaOdczytu {
+    std::string plik;
+    std::string kopia;
+    std::string bajty;
+  };
+  std::optional<KopiaOdczytu> kopiaOdczytu_;
+  // What the user agreed a save may write fewer of than the file it replaces (sorted): the
+  // automatic copies of the same save are not asked about again.
+  std::vector<std::string> zgodaNaUtrate_;
+  // What can never be made again that the open set held as it was opened (nothing for a set made
+  // here): what the user removed since is the user's act, not a loss a save asks about.
+  FormularzZestawienie::Niezastapione otwarte_;
 };
 
 }  // namespace qv

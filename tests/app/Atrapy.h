@@ -79,6 +79,8 @@ struct AtrapaZestawienia : qv::Zestawienie {
   void OznaczJakoKorekte() override { wywolania.push_back("OznaczJakoKorekte"); }
   std::vector<std::string> naprawione;
   std::vector<std::string> NaprawioneTeksty() const override { return naprawione; }
+  std::vector<std::string> straty;
+  std::vector<std::string> StratyOdczytu() const override { return straty; }
   std::vector<std::string> nieDoZlozenia;
   std::vector<std::string> ZeznaniaNieDoZlozenia() const override { return nieDoZlozenia; }
   qv::OcenaEDeklaracjiZestawu ocena;

@@ -299,6 +299,9 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
         z.StworzEDeklaracje(z.ZnajdzFormularz(1, std::string("PIT39")));
         ASSERT_EQ(eDeklaracje().size(), zapis.odczytany ? 2u : 1u);
         wyslany = katalog / "wyslany-z-pit39.pit";
+        // The last case's file holds another record: a save over it that nobody is asked about
+        // would be refused.
+        std::filesystem::remove(wyslany);
         ASSERT_TRUE(serializator().Zapisz(wyslany, true));
         ASSERT_TRUE(serializator().Zamknij());
       }
@@ -990,7 +993,10 @@ TEST_F(PlanEDeklaracjiProgramu, NumerReferencyjnyFormularzaTylkoZZapisuWysylki) 
 
     std::string wyjscie;
     const std::string pdf = katalog / (std::string(p.opis) + ".pdf");
-    EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, plikZestawu, katalog.sciezka.string(), wyjscie), 0) << wyjscie;
+    // A sending record of which nothing can be read is a value the reading refused (12).
+    EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, plikZestawu, katalog.sciezka.string(), wyjscie),
+              p.numer.empty() ? 12 : 0)
+        << wyjscie;
     const std::string tekst = test::TekstPdf(pdf, 1, 99);
     ASSERT_FALSE(tekst.empty());
     EXPECT_EQ(tekst.find(kInnyNumer), std::string::npos);

@@ -440,7 +440,8 @@ TEST_F(WydrukPdf, NaprawioneTekstyNazwaneIWydrukowane) {
   const std::string zly = t / "zly-utf8.pit";
   ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(zly, s->opis, s->zawartosc));
   auto w = uruchom({"-pdf", t / "x.pdf", zly}, nullptr);
-  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  // A text repaired is a value changed by the reading: the status says so.
+  EXPECT_EQ(w.kod, 12) << w.wyjscie;
   EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
   std::vector<std::string> linie;
   for (std::size_t od = 0, koniec; (koniec = w.wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
@@ -455,8 +456,9 @@ TEST_F(WydrukPdf, NaprawioneTekstyNazwaneIWydrukowane) {
 
 // A value of the wrong kind in the set is told in the unattended print as the other damage the
 // reading meets: the notice, one line on the standard error stream naming each place and the
-// value as written, and the print goes on (status 0) with what was read: the amount written as
-// a number is printed, the entries after a position written as a text are there.
+// value as written, and the print goes on with what was read: the amount written as a number is
+// printed, the entries after a position written as a text are there. The triple dropped makes it
+// a set read with loss (12).
 TEST_F(WydrukPdf, WartoscZlegoRodzajuNazwanaWWydruku) {
   auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
   ASSERT_TRUE(s);
@@ -471,7 +473,9 @@ TEST_F(WydrukPdf, WartoscZlegoRodzajuNazwanaWWydruku) {
       ++zmienionych;
     }
   ASSERT_EQ(zmienionych, 2);
-  const auto w = DrukujZmieniony(*s, "zly-rodzaj.pit");
+  // The triple whose position is a text was dropped: the status of a set read with loss.
+  const auto w = DrukujZmieniony(*s, "zly-rodzaj.pit", 12);
+  EXPECT_NE(w.wyjscie.find("Yearender 2025: zestaw odczytany ze stratą: PIT-37: wpis nie odpowiada żadnemu polu formularza"), std::string::npos) << w.wyjscie;
   std::vector<std::string> linie;
   for (std::size_t od = 0, koniec; (koniec = w.wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
     if (w.wyjscie.compare(od, 14, "POWIADOMIENIE:") == 0) linie.push_back(w.wyjscie.substr(od, koniec - od));
@@ -482,6 +486,28 @@ TEST_F(WydrukPdf, WartoscZlegoRodzajuNazwanaWWydruku) {
       << linie[0];
   EXPECT_NE(linie[0].find("(pozycja: tekst „53”, wiersz: „1”, treść: tekst „3000.00”); pominięto go"), std::string::npos)
       << linie[0];
+}
+
+// An amount the field refuses as written (a decimal comma, "96000,00" in PIT-37 poz. 52) is read
+// empty: the printed return lacks what the file holds, so the print ends with the status of a set
+// read with loss, the entry named on its own line, while the sample as it is ends 0.
+TEST_F(WydrukPdf, KwotaOdrzuconaPrzyOdczycieDajeStatusStraty) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  DrukujZmieniony(*s, "caly.pit", 0);
+  bool zmieniony = false;
+  for (std::size_t i = 152; i + 2 < s->zawartosc->size() && !zmieniony; ++i) {
+    qv::Tablica& z = *s->zawartosc;
+    if (z[i] == qv::Wartosc(52) && z[i + 1] == qv::Wartosc(1) && z[i + 2] == qv::Wartosc("96000.00")) {
+      z[i + 2] = qv::Wartosc("96000,00");
+      zmieniony = true;
+    }
+  }
+  ASSERT_TRUE(zmieniony);
+  const auto w = DrukujZmieniony(*s, "przecinek.pit", 12);
+  EXPECT_NE(w.wyjscie.find("Yearender 2025: zestaw odczytany ze stratą: PIT-37, pozycja 52 (wiersz 1)"),
+            std::string::npos)
+      << w.wyjscie;
 }
 
 // The notice lines of an unattended print's output ("POWIADOMIENIE: ...").
@@ -505,7 +531,8 @@ TEST_F(WydrukPdf, PoleDwaRazyNazwane) {
       dodany = true;
     }
   ASSERT_TRUE(dodany);
-  const auto linie = Powiadomienia(DrukujZmieniony(*s, "dwa-razy.pit").wyjscie);
+  // The earlier of the two contents is not taken: a value the reading dropped.
+  const auto linie = Powiadomienia(DrukujZmieniony(*s, "dwa-razy.pit", 12).wyjscie);
   ASSERT_EQ(linie.size(), 1u);
   EXPECT_NE(linie[0].find("PIT-37, pozycja 52 (wiersz 1): pole podano dwa razy (\u201e96000.00\u201d i "
                           "\u201e1.00\u201d); przyjęto \u201e1.00\u201d"),
@@ -910,8 +937,8 @@ TEST_F(WydrukPdf, WyslanaZDokumentemNiedopasowanymDrukujeNumerINazywaUszkodzenie
 }
 
 // The same sent PIT-38 whose stored record is cut short, so that no XML parser reads it: no
-// sending state can be read, and the print says the return is held as sent (the status of an
-// opening with damage, 0, the damage on the standard error stream), while nothing of the
+// sending state can be read, and the print says the return is held as sent (the status of a
+// record the reading refused, 12, the damage on the standard error stream), while nothing of the
 // record's reference number, which cannot be read, is printed.
 TEST_F(WydrukPdf, ZapisNieczytelnyNazwanyIZeznanieTrzymaneJakoWyslane) {
   auto s = vivevodo::PlikZestawu::dekodujStrukture(*qv::CzytajPlik(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit", 1 << 20));
@@ -923,7 +950,7 @@ TEST_F(WydrukPdf, ZapisNieczytelnyNazwanyIZeznanieTrzymaneJakoWyslane) {
       zmieniony = true;
     }
   ASSERT_TRUE(zmieniony);
-  const auto w = DrukujZmieniony(*s, "ucieta.pit");
+  const auto w = DrukujZmieniony(*s, "ucieta.pit", 12);
   const auto linie = Powiadomienia(w.wyjscie);
   ASSERT_EQ(linie.size(), 1u) << w.wyjscie;
   EXPECT_NE(linie[0].find("e-deklaracja PIT38 1: "), std::string::npos) << linie[0];

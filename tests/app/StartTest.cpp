@@ -89,9 +89,14 @@ TEST_F(Start, WydrukDoPdfZZestawemIBez) {
   z->wyslaneInne = {"PIT-38: Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano."};
   z->ocena.niezgodne = {"PIT-38: Struktura pliku XML nie jest prawidłowa."};
   EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfInnyNizWyslany);
+  // A value the reading dropped goes before them (what they judge is the set without it), and
+  // after a return barred from filing.
+  z->straty = {"PIT-37, pozycja 52 (wiersz 1): pominięto go"};
+  EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfOdczytanyZeStrata);
   z->nieDoZlozenia = {"PIT-37 podatnika: art. 6 ust. 8."};
   EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfNieDoZlozenia);
   z->nieDoZlozenia.clear();
+  z->straty.clear();
   z->wyslaneInne.clear();
   z->ocena = {};
   z->braki.clear();

@@ -270,6 +270,9 @@ class SciezkiKrokow : public ::testing::Test {
   // states.
   std::pair<Stan, Stan> ZapisanyIOdNowa(const fs::path& plik) {
     Pokaz(nullptr);
+    // A new file each time: a save nobody is asked about over the last sequence's file, which
+    // holds children or PIT-11 slips this set does not, is refused.
+    fs::remove(plik);
     EXPECT_TRUE(ser->Zapisz(plik.string(), true));
     Stan po = StanZestawu(z());
     auto nowy = std::make_unique<Serializator>();

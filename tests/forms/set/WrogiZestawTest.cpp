@@ -124,6 +124,9 @@ class WrogiZestaw : public ::testing::Test {
   // again; `zapisana` gets the saved content.
   Otwarcie ZapiszIOtworz(const Otwarcie& o, Tablica* zapisana = nullptr) {
     const std::string plik = katalog / "zapisany.pit";
+    // A new file each time: a save over another set's file holding what this one does not
+    // (its children, its sending records) is refused when nobody is asked.
+    fs::remove(plik);
     {
       Serializator ser;
       ser.UstawZestawienie(o.z);

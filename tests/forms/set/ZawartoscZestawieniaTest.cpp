@@ -502,9 +502,12 @@ TEST_F(ZestawZawartosc, WrogaListaNieRobiSzkody) {
   EXPECT_NE(w->cInfoImportowania.find("liczba kopii nPit36PitB podatnika"), std::string::npos) << w->cInfoImportowania;
   EXPECT_TRUE(w->aFormularzDane.empty());
 
-  // A damaged byte text is a run-time error for the caller to report.
+  // A child's row that is there but cannot be restored is a run-time error for the caller to
+  // report (the children's summary is computed: a damaged one is named and made again).
+  wzor.UstalLiczbeDzieci(1);
   Tablica uszkodzona = *wzor.Eksportuj();
-  uszkodzona.back() = Wartosc("{nie");
+  const auto wiersz = std::find(uszkodzona.begin(), uszkodzona.end(), Wartosc("@ Dzieci")) + 2;
+  *wiersz = Wartosc(wiersz->tekst().substr(0, 30));
   FormularzZestawienie z;
   STAN().UstawAktywneZestawienie(&z);
   EXPECT_THROW(z.Importuj(Wartosc::tablica(uszkodzona), ""), BladWykonania);
