@@ -10,6 +10,7 @@
 
 #include "ProgramWOknie.h"
 #include "SrodowiskoProgramu.h"
+#include "app/Start.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "lib/setfile/PlikZestawu.h"
@@ -57,9 +58,12 @@ TEST(RegulyPolProgramu, MinusBezZnakuOdrzuconyZeraWiodaceNie) {
   // the income is the whole revenue.
   std::string wyjscie;
   const fs::path pdf = katalog.sciezka / "zestaw.pdf";
-  test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), katalog.sciezka.string(), wyjscie);
-  EXPECT_NE(wyjscie.find(koszty), std::string::npos) << wyjscie;
-  EXPECT_NE(wyjscie.find(zaliczka), std::string::npos) << wyjscie;
+  // A value refused is a value of the file the PDF lacks: a script reading the status is told.
+  EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), katalog.sciezka.string(), wyjscie),
+            kPdfOdczytanyZeStrata)
+      << wyjscie;
+  EXPECT_NE(wyjscie.find("zestaw odczytany ze stratą: " + koszty), std::string::npos) << wyjscie;
+  EXPECT_NE(wyjscie.find("zestaw odczytany ze stratą: " + zaliczka), std::string::npos) << wyjscie;
   EXPECT_EQ(wyjscie.find("pozycja 52"), std::string::npos) << wyjscie;
   const std::string wydruk = test::TekstPdf(pdf.string(), 1, 99);
   EXPECT_EQ(wydruk.find("-3 000"), std::string::npos) << wydruk;
