@@ -97,6 +97,10 @@ int SekcjaPoFormularzach(const Wartosc& w) {
 
 std::string NazwaSekcji(const char* znacznik) { return std::string("sekcja \u201e") + znacznik + "\u201d"; }
 
+// A child of the set as the user knows it: by the window's button that shows the children, not by
+// the file's marker of their section.
+constexpr const char* kDzieciWOknie = "dane dzieci (przycisk \u201eDzieci\u201d)";
+
 // A PIT-11 description that would end or switch the section, or open another, when read back is
 // written as the wizard's default description: the entry and everything after it stay readable.
 std::string opisDoZapisu(const std::string& opis) {
@@ -300,7 +304,7 @@ struct Sekcje {
   static WierszDziecka wiersz(Wartosc w, std::size_t nr, const std::string& nazwa,
                               std::vector<std::string>* uszkodzenia, std::vector<std::string>* naprawione) {
     if (naprawione && NiepoprawnyUtf8(w))
-      naprawione->push_back(NazwaSekcji(kDzieci) + ", wiersz " + std::to_string(nr));
+      naprawione->push_back(nazwa + ", dziecko " + std::to_string(nr));
     // The texts as written (an array's copy shares its elements, which the next line repairs).
     std::array<std::optional<std::string>, 3> jakZapisane;
     for (std::size_t i = 0; i < jakZapisane.size(); ++i)
@@ -310,7 +314,7 @@ struct Sekcje {
     WierszDziecka wiersz = WierszDziecka::Odczytaj(w);
     // A child's name and PESEL go onto the returns' pages and into their e-declarations as every
     // other text of the set: by the one rule, from the texts as written, what it removes told.
-    const std::string gdzie = nazwa + ", wiersz " + std::to_string(nr);
+    const std::string gdzie = nazwa + ", dziecko " + std::to_string(nr);
     std::size_t i = 0;
     for (auto [tekst, nazwaTekstu] : {std::pair{&wiersz.imie, "imię"}, std::pair{&wiersz.nazwisko, "nazwisko"},
                                       std::pair{&wiersz.pesel, "PESEL"}}) {
@@ -1487,10 +1491,10 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
   };
   const auto wiersz = [&](Wartosc w, bool wSwojejSekcji) {
     const std::size_t nr = aDzieci.size() + 1;
-    aDzieci.push_back(Sekcje::wiersz(std::move(w), nr, NazwaSekcji(kDzieci), &aUszkodzeniaImportu, &aNaprawioneTeksty));
+    aDzieci.push_back(Sekcje::wiersz(std::move(w), nr, kDzieciWOknie, &aUszkodzeniaImportu, &aNaprawioneTeksty));
     if (!wSwojejSekcji)
-      uwagaBezStraty(NazwaSekcji(kDzieci) + ", wiersz " + std::to_string(nr) +
-                     ": zapisany poza sekcją (" + gdzieTeraz() + "); wczytano go jako dziecko " +
+      uwagaBezStraty(std::string(kDzieciWOknie) + ", dziecko " + std::to_string(nr) + ": zapisane poza sekcją \u201e" +
+                     kDzieci + "\u201d (" + gdzieTeraz() + "); wczytano je jako dziecko " +
                      aDzieci.back().Nazwa(nr - 1));
   };
 

@@ -70,8 +70,8 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
        "gdzie stoją"},
       {"podsumowanie przed wierszem dziecka",
        {T("@ Dzieci"), Wartosc(1), T("@ DzieciUZ"), podsumowanie, wiersz},
-       "sekcja „@ Dzieci”, wiersz 1: zapisany poza sekcją (po sekcji „@ "
-       "DzieciUZ”); wczytano go jako dziecko Zofia"},
+       "dane dzieci (przycisk „Dzieci”), dziecko 1: zapisane poza sekcją „@ Dzieci” (po sekcji „@ "
+       "DzieciUZ”); wczytano je jako dziecko Zofia"},
       {"korekta przed podsumowaniem",
        {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Korekta"), T("@ DzieciUZ"), podsumowanie},
        "sekcja „@ DzieciUZ” stoi w pliku po sekcji „@ Korekta”",

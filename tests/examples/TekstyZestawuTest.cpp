@@ -247,7 +247,7 @@ TEST_F(TekstyZestawu, OtwarcieUsuwaLubOdrzucaINazywa) {
       uwagi.clear();
       FormularzZestawienie* zz = Otworz(Zapisz(s, "dziecko.pit"));
       ASSERT_TRUE(zz);
-      EXPECT_NE(uwagi.find(std::string("sekcja \u201e@ Dzieci\u201d, wiersz 1, imię: \u201eZo")), std::string::npos)
+      EXPECT_NE(uwagi.find(std::string("dane dzieci (przycisk \u201eDzieci\u201d), dziecko 1, imię: \u201eZo")), std::string::npos)
           << uwagi;
       EXPECT_NE(uwagi.find(Nazwany(z) + "\u201e" + Przyjety(z, "Zo", "fia") + "\u201d"), std::string::npos) << uwagi;
       ASSERT_EQ(zz->aDzieci.size(), 1u);
@@ -324,7 +324,7 @@ TEST_F(TekstyZestawu, ImportOsobIDzieciUsuwaINazywa) {
       if (dzieci) {
         ASSERT_EQ(dane->uwagiDzieci.size(), 1u);
         // The children's list the user knows, not the file's section.
-        EXPECT_EQ(dane->uwagiDzieci[0].rfind(std::string("lista dzieci, wiersz 1, imię: \u201eZo"), 0), 0u)
+        EXPECT_EQ(dane->uwagiDzieci[0].rfind(std::string("lista dzieci, dziecko 1, imię: \u201eZo"), 0), 0u)
             << dane->uwagiDzieci[0];
         EXPECT_NE(dane->uwagiDzieci[0].find(Nazwany(z) + "\u201e" + Przyjety(z, "Zo", "fia") + "\u201d"),
                   std::string::npos);

@@ -648,11 +648,11 @@ TEST_F(WrogiZestaw, LimitDzieckaWedlugReguly) {
     zmien(t, Wartosc(Liczba::z("-556.02")), Wartosc(Liczba::z("123456789012345678901")));
   });
   ASSERT_TRUE(o.otwarty) << o.komunikaty;
-  EXPECT_NE(o.komunikaty.find("sekcja \u201e@ Dzieci\u201d, wiersz 1, faktyczny limit podatnika: \u201e-556.02\u201d "
+  EXPECT_NE(o.komunikaty.find("dane dzieci (przycisk \u201eDzieci\u201d), dziecko 1, faktyczny limit podatnika: \u201e-556.02\u201d "
                               "nie mieści się w polu: kwota nie może być ujemna; pole pozostawiono puste"),
             std::string::npos)
       << o.komunikaty;
-  EXPECT_NE(o.komunikaty.find("wiersz 1, faktyczny limit na dziecko: \u201e123456789012345678901\u201d nie mieści się "
+  EXPECT_NE(o.komunikaty.find("dziecko 1, faktyczny limit na dziecko: \u201e123456789012345678901\u201d nie mieści się "
                               "w polu: kwota może mieć najwyżej 14 cyfr przed przecinkiem; pole pozostawiono puste"),
             std::string::npos)
       << o.komunikaty;

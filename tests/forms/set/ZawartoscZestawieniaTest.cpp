@@ -394,7 +394,7 @@ TEST_F(ZestawZawartosc, ZnakiSpozaXmlNieWchodzaPrzyOdczycie) {
                                            "zapisano ze znakami sterującymi (U+001F)"),
             std::string::npos)
       << w->aUszkodzeniaImportu[3];
-  EXPECT_NE(w->aUszkodzeniaImportu[4].find("sekcja \u201e@ Dzieci\u201d, wiersz 1, imię: \u201eA\u2401la\u201d zapisano ze "
+  EXPECT_NE(w->aUszkodzeniaImportu[4].find("dane dzieci (przycisk \u201eDzieci\u201d), dziecko 1, imię: \u201eA\u2401la\u201d zapisano ze "
                                            "znakami sterującymi (U+0001); usunięto je, przyjęto \u201eAla\u201d"),
             std::string::npos)
       << w->aUszkodzeniaImportu[4];
