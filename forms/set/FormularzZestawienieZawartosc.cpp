@@ -52,6 +52,14 @@ constexpr const char* kKorekta = "@ Korekta";
 constexpr const char* kOpisPit11 = "Formularz PIT-11";
 // What a personal item the office would refuse is told with: it is read as it is, nothing lost.
 const std::string kPozostawionoBezZmian = "pozostawiono bez zmian";
+// An entry's content written as a number where the set writes a text: taken as the number's own
+// text, which is what the entry holds, so nothing of the file is lost.
+const std::string kTrescLiczba = ": treść nie jest tekstem (liczba ";
+const std::string kPrzyjetoTresc = "); przyjęto ";
+bool LiczbaPrzyjetaJakoTekst(const std::string& uwaga) {
+  const std::size_t i = uwaga.find(kTrescLiczba);
+  return i != std::string::npos && uwaga.find(kPrzyjetoTresc, i) != std::string::npos;
+}
 
 // A stored counter never asks for more copies than any set can hold: a damaged or hostile
 // list cannot make the set build millions of forms.
@@ -809,7 +817,7 @@ class ZawartoscZestawienia {
             case R::TrescLiczba:
               uszkodzenia.push_back(
                   miejsceWFormularzu(fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
-                  ": treść nie jest tekstem (" + OpisWartosci(u.tresc) + "); przyjęto " + Cytat(u.tresc.liczba().tekst()));
+                  kTrescLiczba + Cytat(u.tresc.liczba().tekst()) + kPrzyjetoTresc + Cytat(u.tresc.liczba().tekst()));
               break;
             case R::ZlaTresc:
               uszkodzenia.push_back(
@@ -1714,6 +1722,7 @@ std::vector<std::string> FormularzZestawienie::StratyOdczytu() const {
     if (std::find(bezStratyOdczytu_.begin(), bezStratyOdczytu_.end(), i) == bezStratyOdczytu_.end() &&
         std::find(uwagiOdczytu_.begin(), uwagiOdczytu_.end(), i) == uwagiOdczytu_.end() &&
         !JestOpisemOczyszczenia(aUszkodzeniaImportu[i]) &&
+        !LiczbaPrzyjetaJakoTekst(aUszkodzeniaImportu[i]) &&
         aUszkodzeniaImportu[i].find(kPozostawionoBezZmian) == std::string::npos)
       straty.push_back(aUszkodzeniaImportu[i]);
   for (const std::string& n : aNaprawioneTeksty)

@@ -476,6 +476,8 @@ TEST_F(WydrukPdf, WartoscZlegoRodzajuNazwanaWWydruku) {
   // The triple whose position is a text was dropped: the status of a set read with loss.
   const auto w = DrukujZmieniony(*s, "zly-rodzaj.pit", 12);
   EXPECT_NE(w.wyjscie.find("Yearender 2025: zestaw odczytany ze stratą: PIT-37: wpis nie odpowiada żadnemu polu formularza"), std::string::npos) << w.wyjscie;
+  // The amount written as a number is taken as its own text: the file's value is all there, no loss.
+  EXPECT_EQ(w.wyjscie.find("zestaw odczytany ze stratą: PIT-37, pozycja 52"), std::string::npos) << w.wyjscie;
   std::vector<std::string> linie;
   for (std::size_t od = 0, koniec; (koniec = w.wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
     if (w.wyjscie.compare(od, 14, "POWIADOMIENIE:") == 0) linie.push_back(w.wyjscie.substr(od, koniec - od));
