@@ -580,7 +580,7 @@ void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::
       uszkodzenia.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(p) +
                             (wpisow > 1 ? " (wiersz " + std::to_string(sub) + ")" : "") + ": " + Cytat(w.cZawartosc) +
                             " " + powod + "; pole pozostawiono puste");
-      fd.PrzedZmianaWpisow();
+      fd.PrzedZmianaWpisu(w);
       w.WyczyscZPliku();
       fd.ZmienionoWpisy();
     }
@@ -619,7 +619,7 @@ void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std
       if (sterujacy) {
         uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + CytatWidoczny(w.cZawartosc) + " zapisano ze " +
                               ZnakiWedlugRodzaju(czysty) + "; pole pozostawiono puste");
-        fd.PrzedZmianaWpisow();
+        fd.PrzedZmianaWpisu(w);
         w.WyczyscZPliku();
         fd.ZmienionoWpisy();
         return;
@@ -628,14 +628,14 @@ void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std
       // page as the text without it (with a plain space, the composed letter): the text is
       // taken so, and said, and its checks see it so.
       uszkodzenia.push_back(OpisOczyszczenia(miejsceWFormularzu(fd, pozycja, sub), w.cZawartosc, czysty));
-      fd.PrzedZmianaWpisow();
+      fd.PrzedZmianaWpisu(w);
       w.UstawZPliku(czysty.tekst);
       fd.ZmienionoWpisy();
       return;
     }
     if (TekstXmlBezZmian(w.cZawartosc)) return;
     naprawione.push_back(miejsceWFormularzu(fd, pozycja, sub));
-    fd.PrzedZmianaWpisow();
+    fd.PrzedZmianaWpisu(w);
     w.UstawZPliku(TekstXml(w.cZawartosc));
     fd.ZmienionoWpisy();
   });
@@ -1023,8 +1023,10 @@ class PorownanieZListy {
   template <class T>
   void Zapisz(const T& v) {
     if ((nastepna_ == koniec_ || !rowne(*nastepna_, v)) &&
-        !(pominOgraniczenia() && nastepna_ != koniec_ && rowne(*nastepna_, v)))
+        !(pominOgraniczenia() && nastepna_ != koniec_ && rowne(*nastepna_, v))) {
+      rozstrzyga_ = roznicaRozstrzyga(tekstJest(v, kOgraniczenia) || tekstJest(v, kEDeklaracje));
       throw Rozne{};
+    }
     ++nastepna_;
   }
   // A form's triple at once: one look at the list's end for its three values.
@@ -1039,7 +1041,16 @@ class PorownanieZListy {
     Zapisz(tresc);
   }
   // Every value of the list was met.
-  bool Cala() { return nastepna_ == koniec_ || (pominOgraniczenia() && nastepna_ == koniec_); }
+  bool Cala() {
+    if (nastepna_ == koniec_ || (pominOgraniczenia() && nastepna_ == koniec_)) return true;
+    rozstrzyga_ = roznicaRozstrzyga(false);
+    return false;
+  }
+  // After a difference (Rozne, or Cala false): whether it alone tells that the lists differ even
+  // with the e-declarations that hold only what their forms give, and an earlier version's caps,
+  // left out of both (ZawartoscBezEDeklaracjiZFormularzy), so that no comparison as a whole is
+  // needed. So where the lists part before the e-declarations begin and at no marker of the caps.
+  bool RoznicaRozstrzyga() const { return rozstrzyga_; }
 
  private:
   template <class T>
@@ -1054,6 +1065,31 @@ class PorownanieZListy {
       return w == Wartosc(v);
   }
   static bool tekst(const Wartosc& w, const char* jaki) { return w.jestTekst() && w.tekst() == jaki; }
+  template <class T>
+  static bool tekstJest(const T& v, const char* jaki) {
+    if constexpr (std::is_same_v<T, std::string>)
+      return v == jaki;
+    else if constexpr (std::is_same_v<T, Wartosc>)
+      return tekst(v, jaki);
+    else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+      return std::string_view(v) == jaki;
+    else
+      return false;
+  }
+  // The lists agree before nastepna_ and part there, the export's value there being a marker
+  // of the caps or of the e-declarations where `markerEksportu`. Leaving out what the whole
+  // comparison leaves out takes a value from the list only at a marker of the caps (with the
+  // value after it) or inside the e-declarations, which open at their marker right after the
+  // forms' end: where neither list holds such a marker at the parting or before it (the caps'
+  // just before, since it takes the value after it), the lists left so part there as well.
+  bool roznicaRozstrzyga(bool markerEksportu) const {
+    if (markerEksportu) return false;
+    for (const Wartosc* p = nastepna_ - (nastepna_ > poczatek_ ? 1 : 0); p < koniec_ && p <= nastepna_; ++p)
+      if (tekst(*p, kOgraniczenia)) return false;
+    for (const Wartosc* p = poczatek_ + 1; p < koniec_ && p <= nastepna_; ++p)
+      if (tekst(*p, kEDeklaracje) && tekst(*(p - 1), kKoniecFD)) return false;
+    return true;
+  }
   // A file of an earlier version holds its caps after the children's summary, then at most the
   // marker of "Korekta"; no export writes them, and ZawartoscBezEDeklaracjiZFormularzy leaves
   // them out. Where the list holds them just there, with nothing after them but what the export
@@ -1072,6 +1108,7 @@ class PorownanieZListy {
   const Wartosc* nastepna_;
   const Wartosc* koniec_;
   bool pominieto_ = false;
+  bool rozstrzyga_ = false;
 };
 
 }  // namespace
@@ -1084,6 +1121,10 @@ bool FormularzZestawienie::TaSamaZawartoscCo(const Wartosc& zawartosc) const {
       if (porownanie.Cala()) return true;
     } catch (const PorownanieZListy::Rozne&) {
     }
+    // A set that parts from the list in its forms (a file an earlier version wrote, whose
+    // amounts the opening's recompute mends; a set a wizard changed) is another set whatever
+    // its e-declarations hold: the list is not made and compared as a whole for that.
+    if (porownanie.RoznicaRozstrzyga()) return false;
   }
   return TaSamaZawartosc(zawartosc, Wartosc(Eksportuj()));
 }
