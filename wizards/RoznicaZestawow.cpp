@@ -49,6 +49,25 @@ class Odpowiedniki {
   std::map<Klucz, const FormularzDane*> mapa_;
 };
 
+// The copy of a set just read from the set's list takes the caps the set's forms hold, entry by
+// entry where a form's table has the set's form's shape. A list gives no caps, so the copy's
+// recompute would have its first pass give them all again, a change that takes a second pass;
+// with them the copy stands as the set does, and its recompute after the step ends where the
+// set's own would.
+void ograniczeniaZestawu(const FormularzZestawienie& z, FormularzZestawienie& kopia) {
+  const Odpowiedniki wZestawie(z);
+  for (const auto& f : kopia.aFormularzDane) {
+    const FormularzDane* zrodlo = wZestawie(*f);
+    if (!zrodlo || zrodlo->LiczbaPozycji() != f->LiczbaPozycji()) continue;
+    for (int p = 1; p <= f->LiczbaPozycji(); ++p) {
+      if (zrodlo->PoleLiczbaSub(p) != f->PoleLiczbaSub(p)) continue;
+      for (int s = 1; s <= f->PoleLiczbaSub(p); ++s)
+        if (const std::string& c = zrodlo->Wpis(p, s)->cOgraniczenie; !c.empty())
+          f->ZmienTekstWpisu(*f->Wpis(p, s), &FormularzDanePole::cOgraniczenie, c);
+    }
+  }
+}
+
 // The values a form shows on its pages, in the order of its table: what a difference compares.
 struct Wartosc2 {
   int poz, sub;
@@ -271,7 +290,9 @@ ZmianaNaKopii::ZmianaNaKopii(const FormularzZestawienie& z, Krok krok) : krok_(s
     // Kept as the set wrote it: "Zakończ" compares the set with it value by value as the set
     // writes them, building nothing, where the set has not changed since.
     przed_ = std::make_unique<Wartosc>(z.Eksportuj());
-    zmieniony = kopia->Importuj(*przed_, "") && krok_ && krok_(*kopia);
+    zmieniony = kopia->Importuj(*przed_, "");
+    if (zmieniony) ograniczeniaZestawu(z, *kopia);
+    zmieniony = zmieniony && krok_ && krok_(*kopia);
     // The result as a save would write it: every return recomputed from what the step wrote.
     if (zmieniony) kopia->ObliczWszystko();
   } catch (const std::exception& e) {

@@ -6,7 +6,7 @@
 //   zapis_po_otwarciu PLIK          the same through the document controller alone, without a
 //                                   window: the forms' launchers open nothing;
 //   zapis_po_otwarciu --edycja PLIK the whole recompute after one edit, without a window: the
-//                                   first amount of the set's first form raised by 1.00, then
+//                                   first amount of the set's forms raised by 1.00, then
 //                                   PrzeliczeniePoEdycji (one ObliczWszystko, as the page's
 //                                   edit asks for it); nothing is saved;
 //   zapis_po_otwarciu --edeklaracje PLIK  the set saved with the e-declarations of all its
@@ -15,9 +15,10 @@
 //   zapis_po_otwarciu --dzieci PLIK the children wizard on the set opened without a window, its
 //                                   pages passed with what the set holds: its last page
 //                                   (KreatorDzieci::Koniec) and "Zakończ" (ZakonczKreator);
-//   zapis_po_otwarciu --sposob N PLIK  the filing-mode wizard's change to mode N (1 one person,
-//                                   2 jointly, 4 spouses separately): its last page
-//                                   (ZaplanujZmianeSposobu) and "Zakończ" (ZakonczKreator).
+//   zapis_po_otwarciu --sposob PLIK the filing-mode wizard's change of a joint set to spouses
+//                                   filing separately, of any other set to a joint one: its
+//                                   last page (ZaplanujZmianeSposobu) and "Zakończ"
+//                                   (ZakonczKreator).
 // The set is saved into the file it was read from, so it is given a copy. The save is
 // ZapisPoOtwarciu (a function of its own, so that callgrind can count it alone with
 // --toggle-collect=ZapisPoOtwarciu); the exit status is 0 only where the save succeeded.
@@ -74,23 +75,27 @@ int PoEdycji(const std::string& plik) {
   qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
   qv::bench::ZarejestrujModulyBezOkna();
   qv::Serializator ser;
-  if (!ser.Otworz(plik) || !ser.zestawieniePtr() || ser.zestawieniePtr()->aFormularzDane.empty()) return 1;
+  if (!ser.Otworz(plik) || !ser.zestawieniePtr()) return 1;
   qv::FormularzZestawienie& z = *ser.zestawieniePtr();
-  qv::FormularzDane& fd = *z.aFormularzDane.front();
-  int pozycja = 0, sub = 0;
-  std::string nowa;
-  fd.DlaKazdegoPola([&](int p, int s, const qv::FormularzDanePole& w) {
-    if (pozycja || !qv::ZapisLiczby(w.cZawartosc) || w.cZawartosc.find('.') == std::string::npos) return;
-    const qv::Liczba n = qv::Liczba::z(w.cZawartosc);
-    if (n == qv::Liczba(0)) return;
-    pozycja = p;
-    sub = s;
-    nowa = (n + qv::Liczba::z("1.00")).tekst();
-  });
-  if (!pozycja) return 1;
-  fd.TSub(pozycja, sub, nowa);
-  PrzeliczeniePoEdycji(z);
-  return 0;
+  // The first amount of the set's forms in their order, a form holding none passed over.
+  for (const auto& f : z.aFormularzDane) {
+    qv::FormularzDane& fd = *f;
+    int pozycja = 0, sub = 0;
+    std::string nowa;
+    fd.DlaKazdegoPola([&](int p, int s, const qv::FormularzDanePole& w) {
+      if (pozycja || !qv::ZapisLiczby(w.cZawartosc) || w.cZawartosc.find('.') == std::string::npos) return;
+      const qv::Liczba n = qv::Liczba::z(w.cZawartosc);
+      if (n == qv::Liczba(0)) return;
+      pozycja = p;
+      sub = s;
+      nowa = (n + qv::Liczba::z("1.00")).tekst();
+    });
+    if (!pozycja) continue;
+    fd.TSub(pozycja, sub, nowa);
+    PrzeliczeniePoEdycji(z);
+    return 0;
+  }
+  return 1;
 }
 
 int ZEDeklaracjami(const std::string& plik) {
@@ -144,10 +149,11 @@ int KreatorDzieciNaZestawie(const std::string& plik) {
 #endif
 }
 
-int KreatorSposobu(int tryb, const std::string& plik) {
+int KreatorSposobu(const std::string& plik) {
   const auto ser = OtwartyBezOkna(plik);
   if (!ser) return 1;
   qv::FormularzZestawienie& z = *ser->zestawieniePtr();
+  const int tryb = qv::SposobRozliczaniaZestawu(z) == 2 ? 4 : 2;
   const qv::PlanZmianySposobu plan = qv::ZaplanujZmianeSposobu(z, tryb);
   if (!plan.przeszkoda.empty()) return 1;
   return ZakonczKreator(z, plan, tryb) ? 0 : 1;
@@ -170,8 +176,8 @@ int main(int argc, char** argv) {
   if (a.size() == 2 && a[0] == "--edycja") return PoEdycji(a[1]);
   if (a.size() == 2 && a[0] == "--edeklaracje") return ZEDeklaracjami(a[1]);
   if (a.size() == 2 && a[0] == "--dzieci") return KreatorDzieciNaZestawie(a[1]);
-  if (a.size() == 3 && a[0] == "--sposob") return KreatorSposobu(std::atoi(a[1].c_str()), a[2]);
+  if (a.size() == 2 && a[0] == "--sposob") return KreatorSposobu(a[1]);
   if (a.size() == 1) return BezOkna(a[0]);
-  std::cerr << "użycie: zapis_po_otwarciu [--okno | --edycja | --edeklaracje | --dzieci | --sposob N] PLIK\n";
+  std::cerr << "użycie: zapis_po_otwarciu [--okno | --edycja | --edeklaracje | --dzieci | --sposob] PLIK\n";
   return 2;
 }

@@ -910,22 +910,31 @@ void FormularzZestawienie::eksportujDo(Lista& lista, bool zPolami) const {
   for (const auto& e : aEDeklaracje) lista.Zapisz(e->Serializuj());
   lista.Zapisz(kKoniecEDeklaracji);
 
+  // A value the file keeps as the text of its encoding; the whole recompute's image of the set
+  // (ZapisObrazuDanych) takes the value itself, equal values giving equal texts, so that no
+  // text is made of it in every pass.
+  const auto zapiszBajty = [&lista](const Wartosc& w) {
+    if constexpr (requires { Lista::kWartosciZamiastBajtow; })
+      lista.Zapisz(w);
+    else
+      lista.Zapisz(bajty(w));
+  };
   for (int p = 1; p <= 2; ++p) {
     lista.Zapisz(p == 1 ? kPit11Podatnika : kPit11Malzonka);
     for (const WpisPit11& w : aPit11[p]) {
       lista.Zapisz(opisDoZapisu(w.cOpis));
       lista.Zapisz(w.nRodzaj);
-      lista.Zapisz(bajty(w.aDane3));
-      lista.Zapisz(bajty(w.aDane4));
+      zapiszBajty(w.aDane3);
+      zapiszBajty(w.aDane4);
     }
   }
   lista.Zapisz(kKoniecPit11);
 
   lista.Zapisz(kDzieci);
   lista.Zapisz(Wartosc(static_cast<long long>(aDzieci.size())));
-  for (const WierszDziecka& wiersz : aDzieci) lista.Zapisz(bajty(wiersz.Zapisz()));
+  for (const WierszDziecka& wiersz : aDzieci) zapiszBajty(wiersz.Zapisz());
   lista.Zapisz(kDzieciUZ);
-  lista.Zapisz(bajty(aDzieciUZ));
+  zapiszBajty(aDzieciUZ);
   // No caps follow: the opening's recompute derives them from the set's own figures, so a
   // file has nothing of them to say (an earlier version's section "@ Ograniczenia" is only
   // checked, see czytajOgraniczenia).
@@ -947,6 +956,8 @@ namespace {
 // which only ever counts as a change). A date or an object is kept as it is beside the string.
 class ZapisObrazuDanych {
  public:
+  // A value the file keeps as its encoding's text is taken as it is (eksportujDo).
+  static constexpr bool kWartosciZamiastBajtow = true;
   ZapisObrazuDanych(std::string& ciag, Tablica& inne) : ciag_(ciag), inne_(inne) {}
   void Zapisz(const Wartosc& w) {
     switch (w.rodzaj()) {

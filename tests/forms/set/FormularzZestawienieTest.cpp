@@ -164,6 +164,14 @@ TEST_F(ZestawOgolne, ObliczWszystkoKonczyNaPrzebieguBezZmian) {
          zwrot.bOblicz = [&z](FormularzDane&, int, int, bool) { z.DaneOsobowe(1, DanaOsoby::Imie) = "Anna"; };
        },
        2},
+      // The child relief writes its figures into the set's rows of children, which a file
+      // keeps as encoded texts: the row written is a change the next pass must see.
+      {"zwrot zmienia wiersz dziecka zestawu",
+       [](FormularzZestawienie& z, FormularzDane& zwrot, FormularzDane&) {
+         z.aDzieci.resize(1);
+         zwrot.bOblicz = [&z](FormularzDane&, int, int, bool) { z.aDzieci[0].przydzielone[1] = Liczba(100); };
+       },
+       2},
       // The copy's turn comes before its return's: it takes the return's figure in pass 2.
       {"kopia przepisuje kwotę zwrotu",
        [](FormularzZestawienie&, FormularzDane& zwrot, FormularzDane& kopia) {
