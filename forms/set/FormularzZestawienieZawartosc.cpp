@@ -1015,8 +1015,13 @@ class ZapisObrazuDanych {
 
 FormularzZestawienie::ObrazDanych FormularzZestawienie::obrazDanych() const {
   ObrazDanych o;
+  // The image is taken two or three times a recompute, of the same set nearly the same: the
+  // size of the last one, room made once instead of the string growing step by step.
+  static thread_local std::size_t ostatni = 0;
+  o.ciag.reserve(ostatni + ostatni / 8);
   ZapisObrazuDanych lista(o.ciag, o.inne);
   eksportujDo(lista, false);
+  ostatni = o.ciag.size();
   return o;
 }
 
