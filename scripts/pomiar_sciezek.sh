@@ -8,6 +8,13 @@
 #               (zapis_po_otwarciu --okno), the save alone;
 #   zapis_bib   the same save through the document controller without a window;
 #   pdf         qv2025 -pdf, the whole process;
+#   edycja      the whole recompute after one edit of the set opened without a window
+#               (zapis_po_otwarciu --edycja: the first amount of its forms raised by 1.00);
+#   dzieci_strona, dzieci_zakoncz  the children wizard's last page and its "Zakończ" on the set
+#               opened without a window, its pages left as the set fills them
+#               (zapis_po_otwarciu --dzieci);
+#   sposob_strona, sposob_zakoncz  the filing-mode wizard's last page and "Zakończ": a joint set
+#               made the spouses' separate returns, any other made joint (zapis_po_otwarciu --sposob);
 #   przeliczenie  one whole recompute of the set (FormularzZestawienie::ObliczWszystko within
 #               the second build's window save), the allowance the save is held to.
 # Each build is a build folder of the program with the targets qv2025 and bench_sciezki (which
@@ -16,7 +23,8 @@
 # The large sets are made once by the first build and given to both.
 #   scripts/pomiar_sciezek.sh BUDOWA_PRZED BUDOWA_PO [FOLDER_WYNIKOW]
 # Writes FOLDER_WYNIKOW/wyniki.tsv (set, path, instructions before, after, ratio) and prints it.
-# Peak memory of the 200-copy PIT/O -pdf (/usr/bin/time -v, five runs each, the largest) ends it.
+# Peak memory of the 200-copy PIT/O -pdf (/usr/bin/time -v, five runs each, the largest) ends it,
+# unless QV_BEZ_SZCZYTU is set.
 set -euo pipefail
 
 przed=$(realpath "$1")
@@ -29,7 +37,28 @@ mkdir -p "$wyniki/zestawy" "$wyniki/cg"
 QV_ZESTAWY_POMIARU="$wyniki/zestawy" QT_QPA_PLATFORM=offscreen \
   "$przed/bench/sciezki/bench_sciezki" --benchmark_filter='^ZestawyPomiaru' > /dev/null
 
-zestawy=("$zrodla"/examples/*.pit "$wyniki"/zestawy/*.pit)
+# Sets written by an earlier commit (the files users have after updating) beside them, and, with
+# QV_ZESTAWY_WZOR, only the sets whose file name matches that pattern; QV_SCIEZKI narrows the paths.
+# QV_KATALOGI names folders of sets to take instead (the samples and large sets saved by one
+# build each): a set is named there FOLDER.NAME.
+zestawy=()
+if [ -n "${QV_KATALOGI:-}" ]; then
+  for k in $QV_KATALOGI; do zestawy+=("$k"/*.pit); done
+else
+  zestawy=("$zrodla"/examples/*.pit "$zrodla"/bench/sciezki/starsze/*.pit "$wyniki"/zestawy/*.pit)
+fi
+wybrane=()
+for z in "${zestawy[@]}"; do
+  [ -e "$z" ] || continue
+  case $(basename "$z") in ${QV_ZESTAWY_WZOR:-*}) wybrane+=("$z") ;; esac
+done
+zestawy=("${wybrane[@]}")
+sciezki=${QV_SCIEZKI:-otwarcie zapis_okno zapis_bib pdf edycja dzieci_strona dzieci_zakoncz sposob_strona sposob_zakoncz}
+nazwa_zestawu() {
+  if [ -n "${QV_KATALOGI:-}" ]; then echo "$(basename "$(dirname "$1")").$(basename "$1" .pit)"; else basename "$1" .pit; fi
+}
+export -f nazwa_zestawu
+export QV_KATALOGI
 
 # One run: build tag, path, set; writes cg/TAG.PATH.SET.txt holding the instruction count.
 jeden() {
@@ -37,7 +66,7 @@ jeden() {
   local budowa
   if [ "$tag" = przed ]; then budowa=$przed; else budowa=$po; fi
   local nazwa
-  nazwa=$(basename "$zestaw" .pit)
+  nazwa=$(nazwa_zestawu "$zestaw")
   local tmp
   tmp=$(mktemp -d)
   export XDG_CONFIG_HOME=$tmp/cfg XDG_DATA_HOME=$tmp/data QT_QPA_PLATFORM=offscreen
@@ -50,6 +79,11 @@ jeden() {
     zapis_bib) cp "$zestaw" "$tmp/z.pit"
       "${cg[@]}" --toggle-collect='*ZapisPoOtwarciu*' "$budowa/bench/sciezki/zapis_po_otwarciu" "$tmp/z.pit" ;;
     pdf) "${cg[@]}" "$budowa/app/qv2025" -pdf "$tmp/w.pdf" "$zestaw" || true ;;
+    edycja) "${cg[@]}" --toggle-collect='*PrzeliczeniePoEdycji*' "$budowa/bench/sciezki/zapis_po_otwarciu" --edycja "$zestaw" ;;
+    dzieci_strona) "${cg[@]}" --toggle-collect='qv::KreatorDzieci::Koniec()' "$budowa/bench/sciezki/zapis_po_otwarciu" --dzieci "$zestaw" ;;
+    dzieci_zakoncz) "${cg[@]}" --toggle-collect='*ZakonczKreator*' "$budowa/bench/sciezki/zapis_po_otwarciu" --dzieci "$zestaw" ;;
+    sposob_strona) "${cg[@]}" --toggle-collect='qv::ZaplanujZmianeSposobu(qv::FormularzZestawienie const&, int)' "$budowa/bench/sciezki/zapis_po_otwarciu" --sposob "$zestaw" ;;
+    sposob_zakoncz) "${cg[@]}" --toggle-collect='*ZakonczKreator*' "$budowa/bench/sciezki/zapis_po_otwarciu" --sposob "$zestaw" ;;
   esac > "$wyj.log" 2>&1 || true
   grep -m1 '^summary:\|^totals:' "$wyj.out" | awk '{print $2}' > "$wyj.txt"
   if [ "$sciezka" = zapis_okno ]; then
@@ -62,16 +96,18 @@ export -f jeden
 export przed po wyniki
 
 for z in "${zestawy[@]}"; do
-  for s in otwarcie zapis_okno zapis_bib pdf; do
-    for t in przed po; do echo "$t $s $z"; done
+  for s in $sciezki; do
+    for t in przed po; do
+      [ -s "$wyniki/cg/$t.$s.$(nazwa_zestawu "$z").txt" ] || echo "$t $s $z"
+    done
   done
 done | xargs -P "$rownolegle" -L 1 bash -c 'jeden "$@"' _
 
 {
   printf 'zestaw\tsciezka\tprzed\tpo\tstosunek\n'
   for z in "${zestawy[@]}"; do
-    n=$(basename "$z" .pit)
-    for s in otwarcie zapis_okno zapis_bib pdf przeliczenie; do
+    n=$(nazwa_zestawu "$z")
+    for s in $sciezki przeliczenie; do
       if [ $s = przeliczenie ]; then
         a=$(cat "$wyniki/cg/przed.zapis_okno.$n.przeliczenie.txt" 2>/dev/null || true)
         b=$(cat "$wyniki/cg/po.zapis_okno.$n.przeliczenie.txt" 2>/dev/null || true)
@@ -98,4 +134,5 @@ szczyt() {
   rm -rf "$tmp"
   awk -v k="$m" 'BEGIN { printf "%.1f MiB", k / 1024 }'
 }
+[ -n "${QV_BEZ_SZCZYTU:-}" ] && exit 0
 echo "szczyt pamięci -pdf pit37-200-pito: przed $(szczyt "$przed"), po $(szczyt "$po")"

@@ -208,7 +208,7 @@ void KreatorDzieci::Koniec() {
     return Zapisz();
   });
   k.dodajLinie("");
-  if (const std::vector<std::string> roznica = zmiana_->Linie(*o_.zestaw()); !roznica.empty())
+  if (const std::vector<std::string> roznica = zmiana_->LinieStrony(); !roznica.empty())
     for (const std::string& l : roznica) k.dodajLinie(l);
   else
     k.dodajLinie("Żadna pozycja zeznań i załączników nie zmieni wartości.");

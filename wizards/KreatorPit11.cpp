@@ -291,7 +291,7 @@ void KreatorPit11::Koniec(int osoba, const std::string&) {
     });
   std::vector<std::string> szczegoly;
   if (zmiana_ && zmiana_->po()) {
-    szczegoly = zmiana_->Linie(*z);
+    szczegoly = zmiana_->LinieStrony();
     if (szczegoly.empty())
       szczegoly.push_back("Żadna pozycja formularza " + NazwaFormularza(fd->cFormularz) + " nie zmieni wartości.");
   }

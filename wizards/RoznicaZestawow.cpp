@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -31,11 +32,40 @@ using Klucz = std::tuple<std::optional<int>, std::string, int, std::string>;
 Klucz klucz(const FormularzDane& fd) {
   return {fd.nSklada, fd.cFormularz, fd.nZalacznikNr.value_or(0), fd.cZalacznikDo.value_or("")};
 }
-const FormularzDane* odpowiednik(const FormularzZestawienie& z, const FormularzDane& fd) {
-  const Klucz k = klucz(fd);
-  for (const auto& f : z.aFormularzDane)
-    if (klucz(*f) == k) return f.get();
-  return nullptr;
+// The forms of a set by their keys, each key's first form as the set lists them: a difference
+// looks up every form of one set in the other, so the other's keys are made once, not once for
+// each form looked up.
+class Odpowiedniki {
+ public:
+  explicit Odpowiedniki(const FormularzZestawienie& z) {
+    for (const auto& f : z.aFormularzDane) mapa_.emplace(klucz(*f), f.get());
+  }
+  const FormularzDane* operator()(const FormularzDane& fd) const {
+    const auto it = mapa_.find(klucz(fd));
+    return it == mapa_.end() ? nullptr : it->second;
+  }
+
+ private:
+  std::map<Klucz, const FormularzDane*> mapa_;
+};
+
+// The copy of a set just read from the set's list takes the caps the set's forms hold, entry by
+// entry where a form's table has the set's form's shape. A list gives no caps, so the copy's
+// recompute would have its first pass give them all again, a change that takes a second pass;
+// with them the copy stands as the set does, and its recompute after the step ends where the
+// set's own would.
+void ograniczeniaZestawu(const FormularzZestawienie& z, FormularzZestawienie& kopia) {
+  const Odpowiedniki wZestawie(z);
+  for (const auto& f : kopia.aFormularzDane) {
+    const FormularzDane* zrodlo = wZestawie(*f);
+    if (!zrodlo || zrodlo->LiczbaPozycji() != f->LiczbaPozycji()) continue;
+    for (int p = 1; p <= f->LiczbaPozycji(); ++p) {
+      if (zrodlo->PoleLiczbaSub(p) != f->PoleLiczbaSub(p)) continue;
+      for (int s = 1; s <= f->PoleLiczbaSub(p); ++s)
+        if (const std::string& c = zrodlo->Wpis(p, s)->cOgraniczenie; !c.empty())
+          f->ZmienTekstWpisu(*f->Wpis(p, s), &FormularzDanePole::cOgraniczenie, c);
+    }
+  }
 }
 
 // The values a form shows on its pages, in the order of its table: what a difference compares.
@@ -183,9 +213,10 @@ std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed,
   // its order: each form that stays with the values that change, each that joins with what it
   // holds.
   std::vector<std::string> l = liniePit11(przed, po);
+  const Odpowiedniki wPrzed(przed);
   for (const auto& f : po.aFormularzDane) {
     if (!po.WSkladzie(*f)) continue;
-    const FormularzDane* byl = odpowiednik(przed, *f);
+    const FormularzDane* byl = wPrzed(*f);
     const std::string nazwa = nazwaZOsoba(*f, przed, po);
     // A form of hers the set of one person kept by its composition is one kept, whether the set
     // holds its data (since the change) or its record (since it was opened).
@@ -224,9 +255,10 @@ std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed,
   }
   // What it filed before and files no more: a form that goes with what it held, or one the set
   // keeps without filing it.
+  const Odpowiedniki wPo(po);
   for (const auto& f : przed.aFormularzDane) {
     if (!przed.WSkladzie(*f)) continue;
-    const FormularzDane* bedzie = odpowiednik(po, *f);
+    const FormularzDane* bedzie = wPo(*f);
     if (bedzie && po.WSkladzie(*bedzie)) continue;
     const std::string nazwa = nazwaZOsoba(*f, przed, po);
     if (bedzie) {
@@ -255,9 +287,12 @@ ZmianaNaKopii::ZmianaNaKopii(const FormularzZestawienie& z, Krok krok) : krok_(s
   const std::shared_ptr<Komunikaty> komunikaty = UstawKomunikaty(std::make_shared<KomunikatyNagrywane>());
   bool zmieniony = false;
   try {
-    const Wartosc zawartosc(z.Eksportuj());
-    przed_ = std::make_unique<Wartosc>(FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(zawartosc));
-    zmieniony = kopia->Importuj(zawartosc, "") && krok_ && krok_(*kopia);
+    // Kept as the set wrote it: "Zakończ" compares the set with it value by value as the set
+    // writes them, building nothing, where the set has not changed since.
+    przed_ = std::make_unique<Wartosc>(z.Eksportuj());
+    zmieniony = kopia->Importuj(*przed_, "");
+    if (zmieniony) ograniczeniaZestawu(z, *kopia);
+    zmieniony = zmieniony && krok_ && krok_(*kopia);
     // The result as a save would write it: every return recomputed from what the step wrote.
     if (zmieniony) kopia->ObliczWszystko();
   } catch (const std::exception& e) {
@@ -288,16 +323,15 @@ bool ZmianaNaKopii::Zachowaj(FormularzZestawienie& z) const {
     powod_ = "Zmiany nie udało się wykonać na kopii zestawienia.";
     return false;
   }
-  const auto zawartosc = [](const FormularzZestawienie& s) {
-    return FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(Wartosc(s.Eksportuj()));
-  };
   // The result the set must come to: the copy's, or, where the set has changed since the copy
   // was made (the form on screen handed over what it held), a fresh copy's made now, kept only
   // where its difference is the one the page named. Otherwise nothing is done, and the user
-  // hears why.
+  // hears why. Each comparison is TaSamaZawartoscCo's: the set's values against a list as they
+  // are written, the e-declarations that hold only what their forms give left aside; the set is
+  // exported as a list once, after the step.
   const FormularzZestawienie* wynik = po_.get();
   std::optional<ZmianaNaKopii> swieza;
-  if (!(zawartosc(z) == *przed_)) {
+  if (!z.TaSamaZawartoscCo(*przed_)) {
     DIAGNOSTYKA().trace("zmiana zestawienia", "zestawienie zmieniło się od sporządzenia kopii");
     swieza.emplace(z, krok_);
     if (!swieza->po() || swieza->linie_ != linie_) {
@@ -313,7 +347,7 @@ bool ZmianaNaKopii::Zachowaj(FormularzZestawienie& z) const {
     return false;
   }
   z.ObliczWszystko();
-  if (zawartosc(z) == zawartosc(*wynik)) return true;
+  if (wynik->TaSamaZawartoscCo(Wartosc(z.Eksportuj()))) return true;
   // Made, but otherwise than the page said (a fault of the program's own): the user hears of
   // each value the set holds otherwise than the page named, not nothing.
   DIAGNOSTYKA().trace("zmiana zestawienia", "wynik różni się od kopii opisanej na ostatniej stronie");

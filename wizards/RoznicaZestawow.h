@@ -60,6 +60,9 @@ class ZmianaNaKopii {
   const FormularzZestawienie* po() const { return po_.get(); }
   // The difference between `przed` (the set the copy was made of) and the result.
   std::vector<std::string> Linie(const FormularzZestawienie& przed, bool zWartosciamiUsunietych = true) const;
+  // Linie(z) of the set `z` the copy was made of, as it was then: the lines the last page shows
+  // right after the copy is made, taken once.
+  const std::vector<std::string>& LinieStrony() const { return linie_; }
   // "Zakończ": the same step made on the set, true where it was made. Where the set is no longer
   // what the copy was made of (the page on screen handed over a value since), a fresh copy is
   // made of it, and the step is made only where that copy gives the lines the page named;
@@ -72,7 +75,7 @@ class ZmianaNaKopii {
 
  private:
   Krok krok_;
-  // The set's content the copy was made of, and the copy.
+  // The set's content the copy was made of (Eksportuj), and the copy.
   std::unique_ptr<Wartosc> przed_;
   std::unique_ptr<FormularzZestawienie> po_;
   // The difference the last page is read off: the set the copy was made of against the copy.

@@ -910,7 +910,7 @@ PlanZmianySposobu ZaplanujZmianeSposobu(const FormularzZestawienie& z, int tryb)
         plan.linie.push_back("Informacje PIT-11 małżonka (" + std::to_string(n) + ") zostaną wpisane do " +
                              zaimek(*po, 2) + " zeznania " + nazwa + ".");
     }
-  const std::vector<std::string> roznica = plan.zmiana->Linie(z);
+  const std::vector<std::string> roznica = plan.zmiana->LinieStrony();
   plan.linie.insert(plan.linie.end(), roznica.begin(), roznica.end());
   return plan;
 }

@@ -7,8 +7,10 @@
 // between two builds, come from scripts/pomiar_sciezek.sh (callgrind counting
 // Serializator::Otworz for the opening, ZapisPoOtwarciu for the save and the whole -pdf run).
 //
-// The large sets are made here once: a couple's PIT-37 with 20 children, with 20 and 200 copies
-// of PIT/O, and a PIT-36 with 100 and 200 copies of PIT/ZG, each of another country. With
+// The large sets are made here once: a couple's PIT-37 with 20 and 40 children, with 20 and 200
+// copies of PIT/O, and a PIT-36 with 100 and 200 copies of PIT/ZG, each of another country. The
+// sets of bench/sciezki/starsze, written by an earlier commit, come after the samples: the
+// opening of a file this build did not write. With
 // QV_ZESTAWY_POMIARU naming a folder they are written there and kept (the script makes them so
 // once, with the older build, and gives both builds the same files); without it they go into a
 // temporary folder. The benchmark ZestawyPomiaru only makes them.
@@ -72,13 +74,15 @@ const std::vector<fs::path>& DuzeZestawy(benchmark::State& s) {
   static std::vector<fs::path> zestawy;
   if (!zestawy.empty()) return zestawy;
   const fs::path k = KatalogZestawow();
-  const std::vector<fs::path> pliki{k / "pit37-20-dzieci.pit", k / "pit37-20-pito.pit", k / "pit37-200-pito.pit",
-                                    k / "pit36-100-pitzg-kraje.pit", k / "pit36-200-pitzg-kraje.pit"};
+  const std::vector<fs::path> pliki{k / "pit37-20-dzieci.pit",       k / "pit37-20-pito.pit",
+                                    k / "pit37-200-pito.pit",        k / "pit36-100-pitzg-kraje.pit",
+                                    k / "pit36-200-pitzg-kraje.pit", k / "pit37-40-dzieci.pit"};
   if (std::all_of(pliki.begin(), pliki.end(), [](const fs::path& p) { return fs::exists(p); })) return zestawy = pliki;
   const pid_t pid = ::fork();
   if (pid == 0) {
     bool ok = true;
-    for (auto [kopie, dzieci, plik] : {std::tuple{1, 20, pliki[0]}, std::tuple{20, 1, pliki[1]}, std::tuple{200, 1, pliki[2]}}) {
+    for (auto [kopie, dzieci, plik] : {std::tuple{1, 20, pliki[0]}, std::tuple{20, 1, pliki[1]}, std::tuple{200, 1, pliki[2]},
+                                       std::tuple{1, 40, pliki[5]}}) {
       qv::FormularzDane* pit37 = nullptr;
       std::shared_ptr<qv::FormularzZestawienie> z = qv::bench::ZestawPit37ZKopiamiPitO(s, kopie, pit37, dzieci);
       if (!z) std::_Exit(1);
@@ -121,17 +125,34 @@ const std::vector<fs::path>& Przyklady() {
   return p;
 }
 
-// The set of the benchmark's argument: a sample by its number, then the large sets.
+// Sets an earlier commit wrote (bench/sciezki/starsze, the commit in each name): the files users
+// have after updating, which this build did not write.
+const std::vector<fs::path>& Starsze() {
+  static const std::vector<fs::path> p = [] {
+    std::vector<fs::path> w;
+    for (const auto& e : fs::directory_iterator(QV_STARSZE))
+      if (e.path().extension() == ".pit") w.push_back(e.path());
+    std::sort(w.begin(), w.end());
+    return w;
+  }();
+  return p;
+}
+
+// The set of the benchmark's argument: a sample by its number, then the sets an earlier commit
+// wrote, then the large sets.
 fs::path Zestaw(benchmark::State& s) {
-  const auto nr = static_cast<std::size_t>(s.range(0));
+  auto nr = static_cast<std::size_t>(s.range(0));
   if (nr < Przyklady().size()) return Przyklady()[nr];
+  nr -= Przyklady().size();
+  if (nr < Starsze().size()) return Starsze()[nr];
+  nr -= Starsze().size();
   const auto& duze = DuzeZestawy(s);
-  if (nr - Przyklady().size() < duze.size()) return duze[nr - Przyklady().size()];
+  if (nr < duze.size()) return duze[nr];
   if (!duze.empty()) s.SkipWithError("nie ma takiego zestawu");
   return {};
 }
 
-constexpr int kZestawow = QV_LICZBA_PRZYKLADOW + 5;
+constexpr int kZestawow = QV_LICZBA_PRZYKLADOW + QV_LICZBA_STARSZYCH + 6;
 
 void ZestawyPomiaru(benchmark::State& s) {
   const bool ok = !DuzeZestawy(s).empty();

@@ -155,8 +155,8 @@ FormularzZestawienie::StanPrzebiegu FormularzZestawienie::stanPrzebiegu() {
   stan.dane = obrazDanych();
   stan.formularze.reserve(aFormularzDane.size());
   for (const auto& fd : aFormularzDane) {
-    ObrazFormularza obraz{fd.get(), fd->ZmianyWpisow(), std::make_shared<std::optional<std::string>>()};
-    fd->ZachowajObrazPrzedZmiana(obraz.przedZmiana);
+    ObrazFormularza obraz{fd.get(), fd->ZmianyWpisow(), std::make_shared<ZmianyWpisowPrzebiegu>()};
+    fd->ZapisujZmianyPrzebiegu(obraz.przedZmiana);
     stan.formularze.push_back(std::move(obraz));
   }
   stan.wersjaListy = wersjaListy_;
@@ -165,12 +165,25 @@ FormularzZestawienie::StanPrzebiegu FormularzZestawienie::stanPrzebiegu() {
   return stan;
 }
 
-void FormularzZestawienie::bezObrazow() {
-  for (const auto& fd : aFormularzDane) fd->ZachowajObrazPrzedZmiana(nullptr);
+void FormularzZestawienie::bezObrazow(const StanPrzebiegu& stan) {
+  // Each form its own record back (a form in the list is in it once): a form that left the
+  // list is no longer recorded by this set.
+  for (std::size_t i = 0; i < stan.formularze.size(); ++i) {
+    const ObrazFormularza& o = stan.formularze[i];
+    if (i < aFormularzDane.size() && aFormularzDane[i].get() == o.fd) [[likely]] {
+      aFormularzDane[i]->ZakonczZmianyPrzebiegu(o.przedZmiana.get());
+      continue;
+    }
+    for (const auto& fd : aFormularzDane)
+      if (fd.get() == o.fd) {
+        fd->ZakonczZmianyPrzebiegu(o.przedZmiana.get());
+        break;
+      }
+  }
 }
 
 bool FormularzZestawienie::bezZmian(const StanPrzebiegu& przed) {
-  bezObrazow();
+  bezObrazow(przed);
   if (wersjaListy_ != przed.wersjaListy || aFormularzDane.size() != przed.formularze.size() ||
       osobyPonadLimitem_ != przed.osobyPonadLimitem ||
       przed.ulgaNaDzieci != std::array<bool, 3>{jednoDzieckoPonadLimitem_, limitBezDochodowMalzonka_, limitJednegoDziecka_})
@@ -180,9 +193,9 @@ bool FormularzZestawienie::bezZmian(const StanPrzebiegu& przed) {
     const ObrazFormularza& o = przed.formularze[i];
     if (o.fd != &fd) return false;
     if (fd.ZmianyWpisow() == o.zmiany) continue;
-    // Changed: the same entries as before only where the image before the change says so (a
-    // recompute started inside this one may have taken the request for it: no image, a change).
-    if (!*o.przedZmiana || **o.przedZmiana != fd.ObrazWpisow()) return false;
+    // Changed: the same entries as before only where each entry changed holds again what it
+    // held before its first change.
+    if (!o.przedZmiana->TeSameCoPrzed()) return false;
   }
   return obrazDanych() == przed.dane;
 }
@@ -207,11 +220,14 @@ FormularzZestawienie& FormularzZestawienie::obliczWszystko(int przebiegi, bool o
   } przywroc{przebieg_, przebieg_};
   // The state before the pass, kept only while another pass may follow it; no form is left
   // asked for an image, however the recompute ends.
+  std::optional<StanPrzebiegu> przed;
   struct BezObrazow {
     FormularzZestawienie& z;
-    ~BezObrazow() { z.bezObrazow(); }
-  } bezObrazowNaKoniec{*this};
-  std::optional<StanPrzebiegu> przed;
+    const std::optional<StanPrzebiegu>& przed;
+    ~BezObrazow() {
+      if (przed) z.bezObrazow(*przed);
+    }
+  } bezObrazowNaKoniec{*this, przed};
   if (przebiegi > 1 && odPierwszego) przed = stanPrzebiegu();
   for (int przebieg = 0; przebieg == 0 || przebieg < przebiegi; ++przebieg) {
     const unsigned long long numerPrzebiegu = ++przebiegi_;

@@ -616,8 +616,8 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   unsigned long long przeliczenia_ = 0;  // PrzeliczeniaCalosci
   // What a pass of the whole recompute reads and leaves to the next one: the set as Eksportuj
   // lists it but for the forms' entries, copied; for each form the count of its entries'
-  // changes (FormularzDane::ZmianyWpisow) and, for a form whose entries do change, their image
-  // as they stood before (FormularzDane::ZachowajObrazPrzedZmiana), so that a form changed and
+  // changes (FormularzDane::ZmianyWpisow) and, for a form whose entries do change, what each
+  // entry changed held before (FormularzDane::ZapisujZmianyPrzebiegu), so that a form changed and
   // changed back is compared, not counted; the version of the list of forms (a form attached
   // and detached again in one pass is a change); and what the child relief keeps in the set
   // between its computations. A pass from a state to an equal one changed nothing, and the
@@ -625,7 +625,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   struct ObrazFormularza {
     const FormularzDane* fd = nullptr;
     unsigned long long zmiany = 0;
-    std::shared_ptr<std::optional<std::string>> przedZmiana;
+    std::shared_ptr<ZmianyWpisowPrzebiegu> przedZmiana;
   };
   // The set's own data: Eksportuj's list without the forms' entries, as one string of values
   // with their kinds, and the dates and objects it holds beside it.
@@ -642,11 +642,12 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
     std::array<bool, 3> ulgaNaDzieci{};
     NaOsobe<bool> osobyPonadLimitem;
   };
-  // The state now, each form asked for the image of its entries before their next change.
+  // The state now, each form recording from now on what its entries hold before they change.
   StanPrzebiegu stanPrzebiegu();
-  // Whether the set is as it was in `przed` (the forms asked for no image any more after it).
+  // Whether the set is as it was in `przed` (the forms record for it no more after it).
   bool bezZmian(const StanPrzebiegu& przed);
-  void bezObrazow();
+  // The forms' records of `stan` ended (each form back to the record it kept before).
+  void bezObrazow(const StanPrzebiegu& stan);
   // ObliczWszystko; `odPierwszego` false where the first pass is known to change the set: the
   // state before it is not kept, and the earliest stop is after the second pass.
   FormularzZestawienie& obliczWszystko(int przebiegi, bool odPierwszego);

@@ -580,7 +580,7 @@ void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::
       uszkodzenia.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(p) +
                             (wpisow > 1 ? " (wiersz " + std::to_string(sub) + ")" : "") + ": " + Cytat(w.cZawartosc) +
                             " " + powod + "; pole pozostawiono puste");
-      fd.PrzedZmianaWpisow();
+      fd.PrzedZmianaWpisu(w);
       w.WyczyscZPliku();
       fd.ZmienionoWpisy();
     }
@@ -619,7 +619,7 @@ void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std
       if (sterujacy) {
         uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + CytatWidoczny(w.cZawartosc) + " zapisano ze " +
                               ZnakiWedlugRodzaju(czysty) + "; pole pozostawiono puste");
-        fd.PrzedZmianaWpisow();
+        fd.PrzedZmianaWpisu(w);
         w.WyczyscZPliku();
         fd.ZmienionoWpisy();
         return;
@@ -628,14 +628,14 @@ void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std
       // page as the text without it (with a plain space, the composed letter): the text is
       // taken so, and said, and its checks see it so.
       uszkodzenia.push_back(OpisOczyszczenia(miejsceWFormularzu(fd, pozycja, sub), w.cZawartosc, czysty));
-      fd.PrzedZmianaWpisow();
+      fd.PrzedZmianaWpisu(w);
       w.UstawZPliku(czysty.tekst);
       fd.ZmienionoWpisy();
       return;
     }
     if (TekstXmlBezZmian(w.cZawartosc)) return;
     naprawione.push_back(miejsceWFormularzu(fd, pozycja, sub));
-    fd.PrzedZmianaWpisow();
+    fd.PrzedZmianaWpisu(w);
     w.UstawZPliku(TekstXml(w.cZawartosc));
     fd.ZmienionoWpisy();
   });
@@ -910,22 +910,31 @@ void FormularzZestawienie::eksportujDo(Lista& lista, bool zPolami) const {
   for (const auto& e : aEDeklaracje) lista.Zapisz(e->Serializuj());
   lista.Zapisz(kKoniecEDeklaracji);
 
+  // A value the file keeps as the text of its encoding; the whole recompute's image of the set
+  // (ZapisObrazuDanych) takes the value itself, equal values giving equal texts, so that no
+  // text is made of it in every pass.
+  const auto zapiszBajty = [&lista](const Wartosc& w) {
+    if constexpr (requires { Lista::kWartosciZamiastBajtow; })
+      lista.Zapisz(w);
+    else
+      lista.Zapisz(bajty(w));
+  };
   for (int p = 1; p <= 2; ++p) {
     lista.Zapisz(p == 1 ? kPit11Podatnika : kPit11Malzonka);
     for (const WpisPit11& w : aPit11[p]) {
       lista.Zapisz(opisDoZapisu(w.cOpis));
       lista.Zapisz(w.nRodzaj);
-      lista.Zapisz(bajty(w.aDane3));
-      lista.Zapisz(bajty(w.aDane4));
+      zapiszBajty(w.aDane3);
+      zapiszBajty(w.aDane4);
     }
   }
   lista.Zapisz(kKoniecPit11);
 
   lista.Zapisz(kDzieci);
   lista.Zapisz(Wartosc(static_cast<long long>(aDzieci.size())));
-  for (const WierszDziecka& wiersz : aDzieci) lista.Zapisz(bajty(wiersz.Zapisz()));
+  for (const WierszDziecka& wiersz : aDzieci) zapiszBajty(wiersz.Zapisz());
   lista.Zapisz(kDzieciUZ);
-  lista.Zapisz(bajty(aDzieciUZ));
+  zapiszBajty(aDzieciUZ);
   // No caps follow: the opening's recompute derives them from the set's own figures, so a
   // file has nothing of them to say (an earlier version's section "@ Ograniczenia" is only
   // checked, see czytajOgraniczenia).
@@ -947,6 +956,8 @@ namespace {
 // which only ever counts as a change). A date or an object is kept as it is beside the string.
 class ZapisObrazuDanych {
  public:
+  // A value the file keeps as its encoding's text is taken as it is (eksportujDo).
+  static constexpr bool kWartosciZamiastBajtow = true;
   ZapisObrazuDanych(std::string& ciag, Tablica& inne) : ciag_(ciag), inne_(inne) {}
   void Zapisz(const Wartosc& w) {
     switch (w.rodzaj()) {
@@ -1004,8 +1015,13 @@ class ZapisObrazuDanych {
 
 FormularzZestawienie::ObrazDanych FormularzZestawienie::obrazDanych() const {
   ObrazDanych o;
+  // The image is taken two or three times a recompute, of the same set nearly the same: the
+  // size of the last one, room made once instead of the string growing step by step.
+  static thread_local std::size_t ostatni = 0;
+  o.ciag.reserve(ostatni + ostatni / 8);
   ZapisObrazuDanych lista(o.ciag, o.inne);
   eksportujDo(lista, false);
+  ostatni = o.ciag.size();
   return o;
 }
 
@@ -1023,8 +1039,10 @@ class PorownanieZListy {
   template <class T>
   void Zapisz(const T& v) {
     if ((nastepna_ == koniec_ || !rowne(*nastepna_, v)) &&
-        !(pominOgraniczenia() && nastepna_ != koniec_ && rowne(*nastepna_, v)))
+        !(pominOgraniczenia() && nastepna_ != koniec_ && rowne(*nastepna_, v))) {
+      rozstrzyga_ = roznicaRozstrzyga(tekstJest(v, kOgraniczenia) || tekstJest(v, kEDeklaracje));
       throw Rozne{};
+    }
     ++nastepna_;
   }
   // A form's triple at once: one look at the list's end for its three values.
@@ -1039,7 +1057,16 @@ class PorownanieZListy {
     Zapisz(tresc);
   }
   // Every value of the list was met.
-  bool Cala() { return nastepna_ == koniec_ || (pominOgraniczenia() && nastepna_ == koniec_); }
+  bool Cala() {
+    if (nastepna_ == koniec_ || (pominOgraniczenia() && nastepna_ == koniec_)) return true;
+    rozstrzyga_ = roznicaRozstrzyga(false);
+    return false;
+  }
+  // After a difference (Rozne, or Cala false): whether it alone tells that the lists differ even
+  // with the e-declarations that hold only what their forms give, and an earlier version's caps,
+  // left out of both (ZawartoscBezEDeklaracjiZFormularzy), so that no comparison as a whole is
+  // needed. So where the lists part before the e-declarations begin and at no marker of the caps.
+  bool RoznicaRozstrzyga() const { return rozstrzyga_; }
 
  private:
   template <class T>
@@ -1054,6 +1081,31 @@ class PorownanieZListy {
       return w == Wartosc(v);
   }
   static bool tekst(const Wartosc& w, const char* jaki) { return w.jestTekst() && w.tekst() == jaki; }
+  template <class T>
+  static bool tekstJest(const T& v, const char* jaki) {
+    if constexpr (std::is_same_v<T, std::string>)
+      return v == jaki;
+    else if constexpr (std::is_same_v<T, Wartosc>)
+      return tekst(v, jaki);
+    else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+      return std::string_view(v) == jaki;
+    else
+      return false;
+  }
+  // The lists agree before nastepna_ and part there, the export's value there being a marker
+  // of the caps or of the e-declarations where `markerEksportu`. Leaving out what the whole
+  // comparison leaves out takes a value from the list only at a marker of the caps (with the
+  // value after it) or inside the e-declarations, which open at their marker right after the
+  // forms' end: where neither list holds such a marker at the parting or before it (the caps'
+  // just before, since it takes the value after it), the lists left so part there as well.
+  bool roznicaRozstrzyga(bool markerEksportu) const {
+    if (markerEksportu) return false;
+    for (const Wartosc* p = nastepna_ - (nastepna_ > poczatek_ ? 1 : 0); p < koniec_ && p <= nastepna_; ++p)
+      if (tekst(*p, kOgraniczenia)) return false;
+    for (const Wartosc* p = poczatek_ + 1; p < koniec_ && p <= nastepna_; ++p)
+      if (tekst(*p, kEDeklaracje) && tekst(*(p - 1), kKoniecFD)) return false;
+    return true;
+  }
   // A file of an earlier version holds its caps after the children's summary, then at most the
   // marker of "Korekta"; no export writes them, and ZawartoscBezEDeklaracjiZFormularzy leaves
   // them out. Where the list holds them just there, with nothing after them but what the export
@@ -1072,6 +1124,7 @@ class PorownanieZListy {
   const Wartosc* nastepna_;
   const Wartosc* koniec_;
   bool pominieto_ = false;
+  bool rozstrzyga_ = false;
 };
 
 }  // namespace
@@ -1084,6 +1137,10 @@ bool FormularzZestawienie::TaSamaZawartoscCo(const Wartosc& zawartosc) const {
       if (porownanie.Cala()) return true;
     } catch (const PorownanieZListy::Rozne&) {
     }
+    // A set that parts from the list in its forms (a file an earlier version wrote, whose
+    // amounts the opening's recompute mends; a set a wizard changed) is another set whatever
+    // its e-declarations hold: the list is not made and compared as a whole for that.
+    if (porownanie.RoznicaRozstrzyga()) return false;
   }
   return TaSamaZawartosc(zawartosc, Wartosc(Eksportuj()));
 }

@@ -146,7 +146,8 @@ void FormularzDane::ZamienZawartosc(int pozycjaA, int pozycjaB) {
     std::string& a = Wpis(pozycjaA, i)->cZawartosc;
     std::string& b = Wpis(pozycjaB, i)->cZawartosc;
     if (a == b) continue;
-    PrzedZmianaWpisow();
+    PrzedZmianaWpisu(*Wpis(pozycjaA, i));
+    PrzedZmianaWpisu(*Wpis(pozycjaB, i));
     std::swap(a, b);
     ZmienionoWpisy();
   }
@@ -263,19 +264,55 @@ void FormularzDane::UsunOgraniczeniaSprzed(unsigned long long przebieg) {
     }
 }
 
-std::string FormularzDane::ObrazWpisow() const {
-  std::string obraz;
-  std::size_t wpisow = 0;
-  for (const auto& pozycja : aPole_) wpisow += pozycja.size();
-  // A byte for each text's length and a few for its characters: one allocation for most forms.
-  obraz.reserve(4 * aPole_.size() + 4 * wpisow);
-  for (const auto& pozycja : aPole_) {
-    // The number of entries of each position, so that a table of another shape differs.
-    const auto n = static_cast<std::uint32_t>(pozycja.size());
-    obraz.append(reinterpret_cast<const char*>(&n), sizeof n);
-    for (const FormularzDanePole& w : pozycja) w.DopiszObraz(obraz);
+namespace {
+
+// More changes of one form's entries in one pass than any calculation makes (every entry of the
+// largest table written several times over): past it the record stops growing, and the state
+// before is unknown.
+constexpr std::size_t kZmianWPrzebiegu = 1 << 15;
+
+}  // namespace
+
+void ZmianyWpisowPrzebiegu::Zapisz(const FormularzDanePole& w) {
+  if (nieznane_) return;
+  if (wpisy_.size() >= kZmianWPrzebiegu) {
+    NieznanePrzed();
+    return;
   }
-  return obraz;
+  wpisy_.push_back({&w, w.TekstyWpisu()});
+}
+
+bool ZmianyWpisowPrzebiegu::TeSameCoPrzed() const {
+  if (nieznane_) return false;
+  // An entry changed more than once: its first record holds what it held before the pass.
+  std::vector<std::size_t> kolejne(wpisy_.size());
+  for (std::size_t i = 0; i < kolejne.size(); ++i) kolejne[i] = i;
+  std::stable_sort(kolejne.begin(), kolejne.end(), [this](std::size_t a, std::size_t b) {
+    return std::less<const FormularzDanePole*>()(wpisy_[a].pole, wpisy_[b].pole);
+  });
+  for (std::size_t i = 0; i < kolejne.size(); ++i) {
+    const Wpis& w = wpisy_[kolejne[i]];
+    if (i > 0 && wpisy_[kolejne[i - 1]].pole == w.pole) continue;
+    if (!w.pole->TakieTeksty(w.przed)) return false;
+  }
+  return true;
+}
+
+void FormularzDane::zapiszPrzedZmiana(const FormularzDanePole& w) {
+  for (ZmianyWpisowPrzebiegu* z = zmianyPrzebiegu_.get(); z; z = z->wczesniejsze_.get()) z->Zapisz(w);
+}
+
+void FormularzDane::ZapisujZmianyPrzebiegu(const std::shared_ptr<ZmianyWpisowPrzebiegu>& cel) {
+  if (!cel || cel == zmianyPrzebiegu_) return;
+  cel->wczesniejsze_ = std::move(zmianyPrzebiegu_);
+  zmianyPrzebiegu_ = cel;
+}
+
+void FormularzDane::ZakonczZmianyPrzebiegu(const ZmianyWpisowPrzebiegu* cel) {
+  // Only the record that is the form's now: one already ended, or taken over by a record that
+  // still stands, is left as it is.
+  if (!cel || zmianyPrzebiegu_.get() != cel) return;
+  zmianyPrzebiegu_ = std::move(zmianyPrzebiegu_->wczesniejsze_);
 }
 
 void FormularzDane::PrzebudujWgSposobuRozliczenia() {

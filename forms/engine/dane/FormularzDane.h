@@ -34,6 +34,33 @@ class ZestawienieFormularzy;
 class ZadanieWydruku;
 class EDeklaracjaFormularza;
 
+// What the entries of one form held before they changed since the whole recompute's pass began
+// (FormularzDane::ZapisujZmianyPrzebiegu): for each change, the entry and its texts just before
+// it. Costs what the changes cost, not what the form holds. A table declared again or grown, or
+// more changes than any pass makes, leave the state before unknown: no comparison then says
+// the entries are as they were, and the recompute runs on as if they changed.
+class ZmianyWpisowPrzebiegu {
+ public:
+  // Whether every entry changed holds the texts it held before its first change.
+  bool TeSameCoPrzed() const;
+  void NieznanePrzed() {
+    nieznane_ = true;
+    wpisy_.clear();
+  }
+
+ private:
+  friend class FormularzDane;
+  void Zapisz(const FormularzDanePole& w);
+  struct Wpis {
+    const FormularzDanePole* pole;
+    FormularzDanePole::Teksty przed;
+  };
+  std::vector<Wpis> wpisy_;
+  bool nieznane_ = false;
+  // The record this one took the form over from, which takes its changes too.
+  std::shared_ptr<ZmianyWpisowPrzebiegu> wczesniejsze_;
+};
+
 class FormularzDane {
  public:
   // Compute hook: (form data, position or 0 for the whole form, sub-index, impose limits:
@@ -155,10 +182,15 @@ class FormularzDane {
   // step, the step changed none of them (the whole recompute stops on a pass that changed
   // nothing). Every writer of an entry's public texts that changes one calls ZmienionoWpisy.
   unsigned long long ZmianyWpisow() const { return zmianyWpisow_; }
-  // Called by a writer just before it changes an entry, and just after (ZmienionoWpisy).
+  // Called by a writer just before it changes entry `w`, and just after (ZmienionoWpisy).
+  void PrzedZmianaWpisu(const FormularzDanePole& w) {
+    if (zmianyPrzebiegu_) [[unlikely]]
+      zapiszPrzedZmiana(w);
+  }
+  // The same before a change of the table itself (declared again): no entry as it was can tell.
   void PrzedZmianaWpisow() {
-    if (obrazPrzedZmiana_) [[unlikely]]
-      zachowajObraz();
+    if (zmianyPrzebiegu_) [[unlikely]]
+      zmianyPrzebiegu_->NieznanePrzed();
   }
   void ZmienionoWpisy() { ++zmianyWpisow_; }
   // A cap is what the set's figures give now, never what an earlier state of the set gave: the
@@ -173,18 +205,18 @@ class FormularzDane {
   // with the change told as above; true where it changed.
   bool ZmienTekstWpisu(FormularzDanePole& w, std::string FormularzDanePole::* tekst, std::string nowy) {
     if (w.*tekst == nowy) return false;
-    PrzedZmianaWpisow();
+    PrzedZmianaWpisu(w);
     w.*tekst = std::move(nowy);
     ZmienionoWpisy();
     return true;
   }
-  // The image (ObrazWpisow) of the entries as they stand before their next change, kept in
-  // `cel` (which keeps nullopt while no change comes); nullptr asks for none. The whole
-  // recompute compares it after a pass with the image then, for a form whose entries changed.
-  void ZachowajObrazPrzedZmiana(std::shared_ptr<std::optional<std::string>> cel) { obrazPrzedZmiana_ = std::move(cel); }
-  // Every entry's content, cap and file text in table order, as FormularzDanePole::DopiszObraz
-  // gives them: equal images, equal entries.
-  std::string ObrazWpisow() const;
+  // From now on each entry's texts are kept in `cel` as they stand before the entry changes, so
+  // that the whole recompute can tell after a pass whether the entries it changed hold what
+  // they held before it (ZmianyWpisowPrzebiegu::TeSameCoPrzed). The record kept until now
+  // keeps taking the changes too (a recompute started inside another one records for both);
+  // ZakonczZmianyPrzebiegu(cel) gives it back.
+  void ZapisujZmianyPrzebiegu(const std::shared_ptr<ZmianyWpisowPrzebiegu>& cel);
+  void ZakonczZmianyPrzebiegu(const ZmianyWpisowPrzebiegu* cel);
   // Told of every entry whose content is written (T, P, NZero and their sub-index forms) while
   // it is installed; none by default. The set file's page lists, for each form, the entries
   // its calculation writes: the tests learn them from the calculations themselves through it.
@@ -351,6 +383,9 @@ class FormularzDane {
   void zmienionoTabele() {
     indeksPolAktualny_ = false;
     wpisyStronAktualne_ = false;
+    // The entries recorded may have moved: what they held before can no longer be compared.
+    if (zmianyPrzebiegu_) [[unlikely]]
+      zmianyPrzebiegu_->NieznanePrzed();
   }
   // The entry after (pozycja, sub) in table order, as the block is written; (0, 0) after the last.
   std::pair<int, int> nastepnyWpis(int pozycja, int sub) const {
@@ -365,19 +400,16 @@ class FormularzDane {
   std::optional<PoleNaEkranie> edytowane_;
   bool obliczany_ = false;
   unsigned long long zmianyWpisow_ = 0;
-  std::shared_ptr<std::optional<std::string>> obrazPrzedZmiana_;
+  std::shared_ptr<ZmianyWpisowPrzebiegu> zmianyPrzebiegu_;
   // The entry's content is the program's now: the file's text it kept, if any, goes, a change.
   void zapisanaPrzezProgram(FormularzDanePole& w) {
     if (!w.MaTekstZPliku()) [[likely]]
       return;
-    PrzedZmianaWpisow();
+    PrzedZmianaWpisu(w);
     w.ZapisanaPrzezProgram();
     ZmienionoWpisy();
   }
-  void zachowajObraz() {
-    *obrazPrzedZmiana_ = ObrazWpisow();
-    obrazPrzedZmiana_.reset();
-  }
+  void zapiszPrzedZmiana(const FormularzDanePole& w);
   unsigned long long przebieg_ = 0;  // the last turn of the set's pass it ran in on request
   int obliczenWPrzebiegu_ = 0;
   mutable std::unordered_map<long long, std::pair<int, int>> indeksPol_;

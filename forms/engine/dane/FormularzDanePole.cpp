@@ -21,29 +21,6 @@ void FormularzDanePole::UstawZPliku(std::string tresc) {
   cZawartosc = std::move(tresc);
 }
 
-void FormularzDanePole::DopiszObraz(std::string& obraz) const {
-  // An entry with no text at all (most of a form's entries) in one byte no length takes.
-  if (cZawartosc.empty() && cOgraniczenie.empty() && zPliku_.empty()) {
-    obraz.push_back(static_cast<char>(254));
-    return;
-  }
-  for (const std::string* t : {&cZawartosc, &cOgraniczenie, &zPliku_}) {
-    // The length in one byte when it fits (nearly always), else a mark and its eight bytes.
-    if (t->empty()) {
-      obraz.push_back('\0');
-      continue;
-    }
-    if (t->size() < 254) {
-      obraz.push_back(static_cast<char>(t->size()));
-    } else {
-      const std::size_t n = t->size();
-      obraz.push_back(static_cast<char>(255));
-      obraz.append(reinterpret_cast<const char*>(&n), sizeof n);
-    }
-    obraz.append(*t);
-  }
-}
-
 void FormularzDanePole::WyczyscZPliku() {
   cZawartosc.clear();
   zPliku_.clear();

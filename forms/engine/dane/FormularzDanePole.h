@@ -63,9 +63,14 @@ class FormularzDanePole {
     return true;
   }
   bool MaTekstZPliku() const { return !zPliku_.empty(); }
-  // The content, the cap and the file's text after `obraz`, each after its length: equal images,
-  // equal entries.
-  void DopiszObraz(std::string& obraz) const;
+  // The content, the cap and the file's text: equal texts, equal entries.
+  struct Teksty {
+    std::string zawartosc, ograniczenie, zPliku;
+  };
+  Teksty TekstyWpisu() const { return {cZawartosc, cOgraniczenie, zPliku_}; }
+  bool TakieTeksty(const Teksty& t) const {
+    return cZawartosc == t.zawartosc && cOgraniczenie == t.ograniczenie && zPliku_ == t.zPliku;
+  }
 
  private:
   class Odczyt {

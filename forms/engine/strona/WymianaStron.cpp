@@ -25,12 +25,12 @@ namespace {
 // Both directions write a text only where it differs: a hand-over or an update walks every
 // field of the form and mostly finds the texts the same, so the comparison is the walk's whole
 // work, made in place, and the copy a call of its own. A change of an entry is told to its form
-// data before and after (FormularzDane::PrzedZmianaWpisow, ZmienionoWpisy).
+// data before and after (FormularzDane::PrzedZmianaWpisu, ZmienionoWpisy).
 [[gnu::noinline]] void Przepisz(std::string& cel, const std::string& zrodlo) { cel = zrodlo; }
 
 [[gnu::always_inline]] inline void ZPola(FormularzDane& fd, FormularzDanePole& w, const CPole& pole, bool ekspert) {
   if (!ekspert && w.cOgraniczenie != pole.ograniczenie) {
-    fd.PrzedZmianaWpisow();
+    fd.PrzedZmianaWpisu(w);
     Przepisz(w.cOgraniczenie, pole.ograniczenie);
     fd.ZmienionoWpisy();
   }
@@ -38,7 +38,7 @@ namespace {
   // number needs reading to know it is the same.
   if (pole.tresc == w.cZawartosc) return;
   if (!TaSamaLiczba(pole, w.cZawartosc)) {
-    fd.PrzedZmianaWpisow();
+    fd.PrzedZmianaWpisu(w);
     Przepisz(w.cZawartosc, pole.tresc);
     fd.ZmienionoWpisy();
   }

@@ -159,3 +159,77 @@ TEST_F(ZestawEDeklaracje, BezModeluNicNiePowstaje) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// A model that counts the e-declarations it reads back from their stored text.
+class SerwisLiczacyOdczyty : public SerwisTestowy {
+ public:
+  std::shared_ptr<EDeklaracjaZestawienia> Deserializuj(const std::string& tekst) override {
+    ++odczytane;
+    return SerwisTestowy::Deserializuj(tekst);
+  }
+  int odczytane = 0;
+};
+
+// The set compared with a list as its file holds it (the unsaved mark after opening, after a
+// wizard's step or a save): the same answer as the comparison as a whole, and the e-declarations
+// are read back from their texts (the whole comparison leaves out those that hold only what
+// their forms give) only where the list parts from the set no earlier than they begin. A list
+// that parts from the set in its forms, as a file an earlier version wrote whose amounts the
+// opening's recompute mends, is another set whatever its e-declarations hold.
+TEST_F(ZestawEDeklaracje, PorownanieZListaCzytaEDeklaracjeTylkoPrzyRoznicyWNichLubPoNich) {
+  auto serwisLiczacy = std::make_shared<SerwisLiczacyOdczyty>();
+  USLUGI_ZESTAWIENIA().edeklaracje = serwisLiczacy;
+  FormularzZestawienie z;
+  z.lPit37[1] = true;
+  z.StworzFormularze();
+  FormularzDane& pit37 = *z.ZnajdzFormularz(1, std::string("PIT37"));
+  pit37.T(1, "Nowak");
+  z.StworzEDeklaracjeWszystkie();
+  ASSERT_EQ(z.aEDeklaracje.size(), 1u);
+  const Tablica lista = *z.Eksportuj();
+  const auto miejsce = [&lista](const char* znacznik) {
+    for (std::size_t i = 0; i < lista.size(); ++i)
+      if (lista[i].jestTekst() && lista[i].tekst() == znacznik) return i;
+    ADD_FAILURE() << znacznik;
+    return std::size_t{0};
+  };
+  const std::size_t eDeklaracja = miejsce("E-Deklaracje") + 1, dzieci = miejsce("@ Dzieci") + 1;
+  const struct {
+    const char* nazwa;
+    std::function<void(Tablica&)> zmien;
+    bool taSama, czytaEDeklaracje;
+  } przypadki[] = {
+      {"ta sama lista", [](Tablica&) {}, true, false},
+      {"inne nazwisko w formularzu",
+       [&](Tablica& l) {
+         for (std::size_t i = 0; i + 1 < eDeklaracja; ++i)
+           if (l[i].jestTekst() && l[i].tekst() == "Nowak") l[i] = Wartosc("Kowalski");
+       },
+       false, false},
+      {"formularz więcej w liście", [&](Tablica& l) { l.insert(l.begin() + static_cast<long>(eDeklaracja) - 2, Wartosc("PIT38")); },
+       false, false},
+      {"inna e-deklaracja",
+       [&](Tablica& l) { l[eDeklaracja] = Wartosc(std::string("<e id=\"PIT37 1\" status=\"2\" upo=\"\">PIT37:Nowak</e>")); },
+       false, true},
+      {"inna liczba dzieci", [&](Tablica& l) { l[dzieci] = Wartosc(1); }, false, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Tablica l = lista;
+    p.zmien(l);
+    ASSERT_EQ(l == lista, p.taSama) << "the case changes the list as it says";
+    serwisLiczacy->odczytane = 0;
+    const Wartosc w = Wartosc::tablica(l);
+    EXPECT_EQ(z.TaSamaZawartoscCo(w), p.taSama);
+    EXPECT_EQ(z.TaSamaZawartoscCo(w), FormularzZestawienie::TaSamaZawartosc(w, Wartosc(z.Eksportuj())));
+    serwisLiczacy->odczytane = 0;
+    z.TaSamaZawartoscCo(w);
+    EXPECT_EQ(serwisLiczacy->odczytane > 0, p.czytaEDeklaracje);
+  }
+}
+
+}  // namespace
+}  // namespace qv::test

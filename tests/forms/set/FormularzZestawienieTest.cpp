@@ -104,6 +104,8 @@ TEST_F(ZestawOgolne, ObliczWszystkoKonczyNaPrzebieguBezZmian) {
     unsigned long long przebiegow;
     // What the copy's entry 1 holds after the recompute, where the case says.
     const char* kopiaPo = nullptr;
+    // Whole recomputes, this one and those started inside it.
+    unsigned long long przeliczen = 1;
   };
   const std::vector<Przypadek> przypadki{
       {"nic nie zmienia", [](FormularzZestawienie&, FormularzDane&, FormularzDane&) {}, 1},
@@ -120,9 +122,54 @@ TEST_F(ZestawOgolne, ObliczWszystkoKonczyNaPrzebieguBezZmian) {
          };
        },
        1},
+      // Written over and over, as a return that empties its sum before adding it up again: the
+      // entry's text before its first write is what counts.
+      {"zwrot wpisuje kolejne kwoty i wraca do pierwszej",
+       [](FormularzZestawienie&, FormularzDane& zwrot, FormularzDane&) {
+         zwrot.T(2, "3.00");
+         zwrot.bOblicz = [](FormularzDane& f, int, int, bool) {
+           f.T(2, "");
+           f.T(3, "1.00");
+           f.T(2, "8.00");
+           f.T(3, "");
+           f.T(2, "3.00");
+         };
+       },
+       1},
+      // The file's text of a content that is no number is gone once the program writes the same
+      // text: a change, though the content reads the same.
+      {"zwrot przepisuje tekst z pliku",
+       [](FormularzZestawienie&, FormularzDane& zwrot, FormularzDane&) {
+         zwrot.Wpis(2)->UstawZPliku("12,50");
+         zwrot.bOblicz = [](FormularzDane& f, int, int, bool) { f.T(2, "12,50"); };
+       },
+       2},
+      // A recompute started inside the return's calculation takes the forms' records over; what
+      // the return writes after it still counts for the outer pass, so the copy that comes
+      // before the return takes the figure in the next pass (the inner recompute: one pass).
+      {"przeliczenie wewnątrz obliczenia, potem zmiana",
+       [](FormularzZestawienie& z, FormularzDane& zwrot, FormularzDane& kopia) {
+         zwrot.bOblicz = [&z, wewnatrz = std::make_shared<bool>(false)](FormularzDane& f, int, int, bool) {
+           if (!*wewnatrz) {
+             *wewnatrz = true;
+             z.ObliczWszystko();
+           }
+           f.T(2, "4.00");
+         };
+         kopia.bOblicz = [&zwrot](FormularzDane& f, int, int, bool) { f.T(1, zwrot.Pole(2)); };
+       },
+       4, "4.00", 2},
       {"zwrot zmienia dane osobowe zestawu",
        [](FormularzZestawienie& z, FormularzDane& zwrot, FormularzDane&) {
          zwrot.bOblicz = [&z](FormularzDane&, int, int, bool) { z.DaneOsobowe(1, DanaOsoby::Imie) = "Anna"; };
+       },
+       2},
+      // The child relief writes its figures into the set's rows of children, which a file
+      // keeps as encoded texts: the row written is a change the next pass must see.
+      {"zwrot zmienia wiersz dziecka zestawu",
+       [](FormularzZestawienie& z, FormularzDane& zwrot, FormularzDane&) {
+         z.aDzieci.resize(1);
+         zwrot.bOblicz = [&z](FormularzDane&, int, int, bool) { z.aDzieci[0].przydzielone[1] = Liczba(100); };
        },
        2},
       // The copy's turn comes before its return's: it takes the return's figure in pass 2.
@@ -145,7 +192,7 @@ TEST_F(ZestawOgolne, ObliczWszystkoKonczyNaPrzebieguBezZmian) {
     p.ustaw(z, *zwrot, *kopia);
     z.ObliczWszystko();
     EXPECT_EQ(z.PrzebiegiObliczen(), p.przebiegow);
-    EXPECT_EQ(z.PrzeliczeniaCalosci(), 1u);
+    EXPECT_EQ(z.PrzeliczeniaCalosci(), p.przeliczen);
     // The copy holds the return's figure only after the pass that still changed it.
     if (p.kopiaPo) {
       EXPECT_EQ(kopia->Pole(1), p.kopiaPo);

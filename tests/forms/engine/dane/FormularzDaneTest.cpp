@@ -2,10 +2,12 @@
 // value accessors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "FormularzTestowy.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -486,9 +488,9 @@ TEST(StanSilnika, Resetuj) {
 }  // namespace
 
 // Every writer of an entry's content or cap that changes one tells the form data (ZmianyWpisow
-// grows) and leaves the image of the entries as they stood before the change where one was
-// asked for: the whole recompute ends on a pass that left every form's count as it was, so a
-// number written past the count would end it on a pass that still changed the set.
+// grows) and records what the entry held before the change where a record was asked for: the
+// whole recompute ends on a pass that left every form's count as it was, so a number written
+// past the count would end it on a pass that still changed the set.
 TEST(FormularzDane, KazdyZapisWpisuLiczySieJakoZmiana) {
   SrodowiskoFormularza s;
   const struct {
@@ -516,14 +518,25 @@ TEST(FormularzDane, KazdyZapisWpisuLiczySieJakoZmiana) {
     FormularzDane fd(&s.zestawienie, 1, "PIT37");
     p.przygotuj(fd);
     const unsigned long long przed = fd.ZmianyWpisow();
-    const std::string obraz = fd.ObrazWpisow();
-    auto cel = std::make_shared<std::optional<std::string>>();
-    fd.ZachowajObrazPrzedZmiana(cel);
+    const auto teksty = [&fd] {
+      std::vector<FormularzDanePole::Teksty> t;
+      fd.DlaKazdegoPola([&t](int, int, const FormularzDanePole& w) { t.push_back(w.TekstyWpisu()); });
+      return t;
+    };
+    const auto wpisyPrzed = teksty();
+    auto cel = std::make_shared<ZmianyWpisowPrzebiegu>();
+    fd.ZapisujZmianyPrzebiegu(cel);
     p.zapisz(fd);
-    fd.ZachowajObrazPrzedZmiana(nullptr);
-    ASSERT_NE(fd.ObrazWpisow(), obraz) << "the case changes nothing";
+    fd.ZakonczZmianyPrzebiegu(cel.get());
+    const auto wpisyPo = teksty();
+    const bool rozne = wpisyPrzed.size() != wpisyPo.size() ||
+                       !std::equal(wpisyPrzed.begin(), wpisyPrzed.end(), wpisyPo.begin(), [](const auto& a, const auto& b) {
+                         return a.zawartosc == b.zawartosc && a.ograniczenie == b.ograniczenie && a.zPliku == b.zPliku;
+                       });
+    ASSERT_TRUE(rozne) << "the case changes nothing";
     EXPECT_GT(fd.ZmianyWpisow(), przed);
-    ASSERT_TRUE(cel->has_value());
-    EXPECT_EQ(**cel, obraz);
+    // The record knows the entries are not as they were: a writer that told nothing leaves it
+    // empty, and an empty record reads as "as before".
+    EXPECT_FALSE(cel->TeSameCoPrzed());
   }
 }
