@@ -471,7 +471,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
     std::vector<std::string> wysylki, upo, pit11, dzieci;
     bool korekta = false;
   };
-  static Niezastapione NiezastapioneWZawartosci(const Tablica& zawartosc);
+  static Niezastapione NiezastapioneWZawartosci(const TablicaPtr& zawartosc);
   // What `zapis` holds fewer of than `plik`, one line per kind naming them; empty when it holds
   // as many of each. `otwarte`: what the set held as it was opened, so that what the user removed
   // since (a child the children's wizard took out, the records "Korekta" clears) is no loss the

@@ -1791,11 +1791,14 @@ bool FormularzZestawienie::OdczytanyZUszkodzeniami() const {
   return !bezStratyOdczytu_.empty() || !StratyOdczytu().empty();
 }
 
-FormularzZestawienie::Niezastapione FormularzZestawienie::NiezastapioneWZawartosci(const Tablica& t) {
+FormularzZestawienie::Niezastapione FormularzZestawienie::NiezastapioneWZawartosci(const TablicaPtr& zawartosc) {
   Niezastapione n;
+  if (!zawartosc) return n;
+  const Tablica& t = *zawartosc;
   // Where the forms end, as the reader finds it: the head, the composition, the form records.
   if (t.size() < 2 || !t[1].jestLiczba()) return n;
-  QVBinEksport lista(Wartosc::tablica(t));
+  // The list shares the content it walks: a set's whole content is not copied to be counted.
+  QVBinEksport lista{Wartosc(zawartosc)};
   const std::size_t glowa = 15 + 2 * kDanychOsoby + 7 + 70 - (t[1].liczba() >= Liczba(25) ? 0 : 9);
   for (std::size_t i = 0; i < glowa && lista.CzyCosDoCzytania(); ++i) lista.Czytaj();
   BlokZestawu blok{lista};

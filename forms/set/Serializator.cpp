@@ -61,16 +61,20 @@ namespace {
 constexpr const char* CRLF = "\r\n";
 
 // What the file a save replaces holds that can never be made again and the set about to be
-// written holds fewer of (FormularzZestawienie::Utracone); nothing where no set file lies there.
-std::vector<std::string> UtraconeWzgledemPliku(const std::string& plik, const Tablica& zawartosc,
-                                               const FormularzZestawienie::Niezastapione& otwarte) {
+// written (`zapis`) holds fewer of (FormularzZestawienie::Utracone); nothing where no set file
+// lies there. `znanePliku`: what the file holds, known without reading it back (the file as this
+// window last read or wrote it, unchanged on disk since).
+std::vector<std::string> UtraconeWzgledemPliku(const std::string& plik, const FormularzZestawienie::Niezastapione& zapis,
+                                               const FormularzZestawienie::Niezastapione& otwarte,
+                                               const FormularzZestawienie::Niezastapione* znanePliku) {
   std::error_code e;
   if (!fs::is_regular_file(plik, e)) return {};
+  if (znanePliku) return FormularzZestawienie::Utracone(*znanePliku, zapis, otwarte);
   const std::optional<std::string> bajty = CzytajPlik(plik, vivevodo::PlikZestawu::kMaksBajtow);
   const auto stary = bajty ? vivevodo::PlikZestawu::dekodujStrukture(*bajty) : std::nullopt;
   if (!stary || !stary->zawartosc) return {};
-  return FormularzZestawienie::Utracone(FormularzZestawienie::NiezastapioneWZawartosci(*stary->zawartosc),
-                                        FormularzZestawienie::NiezastapioneWZawartosci(zawartosc), otwarte);
+  return FormularzZestawienie::Utracone(FormularzZestawienie::NiezastapioneWZawartosci(stary->zawartosc), zapis,
+                                        otwarte);
 }
 
 // Where a file read with damage is kept as it was read, beside it: "zestaw.pit" gives
@@ -290,7 +294,13 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
     std::string blad;
     // A save never writes less of what can never be made again than the file it replaces holds,
     // unless the user was told which and agreed; a save nobody watches refuses.
-    std::vector<std::string> utracone = UtraconeWzgledemPliku(plik, *s.zawartosc, otwarte_);
+    const FormularzZestawienie::Niezastapione zapisu = FormularzZestawienie::NiezastapioneWZawartosci(s.zawartosc);
+    // The set's own file, still on disk as this window last read or wrote it, holds what was
+    // counted then: it need not be read back and decoded again.
+    const bool plikJakZnany = niezastapioneWPliku_ && plik_ && *plik_ == plik && stanPliku_ &&
+                              StanPlikuNaDysku::Odczytaj(plik) == stanPliku_;
+    std::vector<std::string> utracone =
+        UtraconeWzgledemPliku(plik, zapisu, otwarte_, plikJakZnany ? &*niezastapioneWPliku_ : nullptr);
     std::sort(utracone.begin(), utracone.end());
     if (!utracone.empty() &&
         !std::includes(zgodaNaUtrate_.begin(), zgodaNaUtrate_.end(), utracone.begin(), utracone.end())) {
@@ -363,6 +373,7 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
         plik_ = plik;
         opis_.Plik = plik;
         stanPliku_ = StanPlikuNaDysku::Odczytaj(plik);
+        niezastapioneWPliku_ = zapisu;
         if (!blokada_ || !blokada_->Dotyczy(plik)) blokada_ = BlokadaZestawu::Wez(plik);
         plikStarszegoZestawu_.reset();
         przezDowiazanie_.reset();
@@ -419,7 +430,7 @@ bool Serializator::deserializuj(const std::string& plik) {
       obliczonyPoOtwarciu_ = nowy->ObliczPoOtwarciu();
       // What the set holds as opened: what the user removes from it later is the user's act, what
       // the file held beyond it the reading's loss, which no save makes for good unasked.
-      otwarte_ = FormularzZestawienie::NiezastapioneWZawartosci(*nowy->Eksportuj());
+      otwarte_ = FormularzZestawienie::NiezastapioneWZawartosci(nowy->Eksportuj());
       const bool starszy = nowy->lWczytanyZStarszychLat;
       // An automatic file reached through a link is not where it lies: the set has no file of
       // its own there, and nothing is written through the link or beside it.
@@ -558,6 +569,10 @@ bool Serializator::Otworz(const std::string& plik) {
   if (wynik) {
     blokada_ = std::move(blokada);
     if (plik_) stanPliku_ = stan;
+    // What the file held as the opening read it, counted from what it read, for the first save.
+    niezastapioneWPliku_.reset();
+    if (plik_ && stanPliku_ && przeczytany_ && przeczytany_->first == *plik_ && przeczytany_->second.zawartosc)
+      niezastapioneWPliku_ = FormularzZestawienie::NiezastapioneWZawartosci(przeczytany_->second.zawartosc);
     stworzMenu();
     // Just recomputed as a whole: the first form takes the figures it holds.
     if (zestaw_ && obliczonyPoOtwarciu_)
@@ -692,6 +707,7 @@ void Serializator::zamknijBezPytania() {
   plik_.reset();
   blokada_.reset();
   stanPliku_.reset();
+  niezastapioneWPliku_.reset();
   plikAutoZQ_.reset();
   dataModyfikacjiZQ_.reset();
   plikStarszegoZestawu_.reset();

@@ -208,6 +208,10 @@ class Serializator {
   // as this window last read or wrote it (a save over a file changed since asks first).
   std::unique_ptr<BlokadaZestawu> blokada_;
   std::optional<StanPlikuNaDysku> stanPliku_;
+  // What can never be made again in the set's own file as this window last read or wrote it
+  // (the file then in the state stanPliku_ holds): a save over that file, unchanged on disk since,
+  // counts the file's by this instead of reading it back.
+  std::optional<FormularzZestawienie::Niezastapione> niezastapioneWPliku_;
   // The file the open set was read from with damage, its bytes as read and the copy its first
   // save over it writes beside it (named when it was opened).
   struct KopiaOdczytu {
