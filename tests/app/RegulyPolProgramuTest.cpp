@@ -14,6 +14,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "lib/setfile/PlikZestawu.h"
+#include "tests/pomocnicze/WpisZawartosci.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace qv {
@@ -21,19 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The index in the content of the entry (position, sub-index) of the first record of `kod`.
-std::size_t Wpis(const Tablica& t, const std::string& kod, int pozycja, int sub) {
-  std::size_t i = 152;
-  while (i + 5 <= t.size() && !(t[i].jestTekst() && t[i].tekst() == "Koniec FD")) {
-    const bool ten = t[i + 1].jestTekst() && t[i + 1].tekst() == kod;
-    i += 5;
-    for (; t[i].jestLiczba() && t[i].liczba() >= Liczba(1); i += 3)
-      if (ten && t[i] == Wartosc(pozycja) && t[i + 1] == Wartosc(sub)) return i + 2;
-    ++i;  // the record's 0
-  }
-  ADD_FAILURE() << "brak wpisu " << kod << " " << pozycja << "/" << sub;
-  return 0;
-}
+using test::Wpis;
 
 const FormularzDane& Pit37(const FormularzZestawienie& z) { return *z.ZnajdzFormularz(1, std::string("PIT37")); }
 

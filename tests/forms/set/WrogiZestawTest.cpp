@@ -29,6 +29,7 @@
 #include "platform/core/Unikod.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/WpisZawartosci.h"
 
 namespace qv {
 namespace {
@@ -37,19 +38,7 @@ namespace fs = std::filesystem;
 
 std::string Przyklad(const std::string& plik) { return (fs::path(QV_KATALOG_PRZYKLADOW) / plik).string(); }
 
-// The index in the content of the entry (position, sub-index) of the first record of `kod`.
-std::size_t Wpis(const Tablica& t, const std::string& kod, int pozycja, int sub) {
-  std::size_t i = 152;
-  while (i + 5 <= t.size() && !(t[i].jestTekst() && t[i].tekst() == "Koniec FD")) {
-    const bool ten = t[i + 1].jestTekst() && t[i + 1].tekst() == kod;
-    i += 5;
-    for (; t[i].jestLiczba() && t[i].liczba() >= Liczba(1); i += 3)
-      if (ten && t[i] == Wartosc(pozycja) && t[i + 1] == Wartosc(sub)) return i + 2;
-    ++i;  // the record's 0
-  }
-  ADD_FAILURE() << "brak wpisu " << kod << " " << pozycja << "/" << sub;
-  return 0;
-}
+using test::Wpis;
 
 // The notice's lines as the tests read them: "\r\n" as "\n".
 std::string JedenWierszLF(std::string t) {
