@@ -302,6 +302,10 @@ void FormularzDane::zapiszPrzedZmiana(const FormularzDanePole& w) {
   for (ZmianyWpisowPrzebiegu* z = zmianyPrzebiegu_.get(); z; z = z->wczesniejsze_.get()) z->Zapisz(w);
 }
 
+void FormularzDane::nieznanePrzed() {
+  for (ZmianyWpisowPrzebiegu* z = zmianyPrzebiegu_.get(); z; z = z->wczesniejsze_.get()) z->NieznanePrzed();
+}
+
 void FormularzDane::ZapisujZmianyPrzebiegu(const std::shared_ptr<ZmianyWpisowPrzebiegu>& cel) {
   if (!cel || cel == zmianyPrzebiegu_) return;
   cel->wczesniejsze_ = std::move(zmianyPrzebiegu_);

@@ -190,7 +190,7 @@ class FormularzDane {
   // The same before a change of the table itself (declared again): no entry as it was can tell.
   void PrzedZmianaWpisow() {
     if (zmianyPrzebiegu_) [[unlikely]]
-      zmianyPrzebiegu_->NieznanePrzed();
+      nieznanePrzed();
   }
   void ZmienionoWpisy() { ++zmianyWpisow_; }
   // A cap is what the set's figures give now, never what an earlier state of the set gave: the
@@ -385,7 +385,7 @@ class FormularzDane {
     wpisyStronAktualne_ = false;
     // The entries recorded may have moved: what they held before can no longer be compared.
     if (zmianyPrzebiegu_) [[unlikely]]
-      zmianyPrzebiegu_->NieznanePrzed();
+      nieznanePrzed();
   }
   // The entry after (pozycja, sub) in table order, as the block is written; (0, 0) after the last.
   std::pair<int, int> nastepnyWpis(int pozycja, int sub) const {
@@ -410,6 +410,9 @@ class FormularzDane {
     ZmienionoWpisy();
   }
   void zapiszPrzedZmiana(const FormularzDanePole& w);
+  // Every record of the chain (a recompute started inside another records into both), as
+  // zapiszPrzedZmiana writes into every one: none may keep entries the table no longer holds.
+  void nieznanePrzed();
   unsigned long long przebieg_ = 0;  // the last turn of the set's pass it ran in on request
   int obliczenWPrzebiegu_ = 0;
   mutable std::unordered_map<long long, std::pair<int, int>> indeksPol_;
