@@ -596,4 +596,10 @@ std::optional<std::string> CzytajPlik(const std::filesystem::path& plik, std::si
   return w;
 }
 
+unsigned TrybPlikuWMiejsce(const std::filesystem::path& plik) {
+  struct stat st {};
+  if (::stat(plik.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 0777;
+  return 0666 & ~maskaUzytkownika();
+}
+
 }  // namespace qv

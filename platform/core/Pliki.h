@@ -81,6 +81,10 @@ class ZapisAtomowy {
 bool ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view zawartosc, std::string* blad = nullptr,
                        bool prywatny = false, bool zastapTylkoDoOdczytu = false);
 
+// The permissions a file written whole in place of `plik` takes, as ZapiszPlikAtomowo gives them:
+// those of the file it replaces (without set-id bits), or what the user's umask leaves of 0666.
+unsigned TrybPlikuWMiejsce(const std::filesystem::path& plik);
+
 // The whole content, or nullopt when the file cannot be read, is not a regular file (a folder,
 // a named pipe, a device: never opened, so never waited on) or is larger than `maksBajtow`
 // (checked before anything is read).

@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QIODevice>
 #include <QPdfWriter>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -91,6 +92,8 @@ DrukarkaQt::~DrukarkaQt() {
   // A document left open is abandoned: the temporary PDF file is dropped, not committed.
   plotno_.reset();
   if (painter_.isActive()) painter_.end();
+  // Nor is the hidden copy of a print to a file left beside it.
+  PrzywrocPlikDrukarki(false);
   pisarz_.reset();
   plik_.reset();
   zapis_.reset();
@@ -252,7 +255,10 @@ bool DrukarkaQt::zakoncz() {
     if (!ok && blad_.empty()) blad_ = "Drukarka " + drukarka_->nazwaDrukarki().toStdString() + " zgłosiła błąd";
     const std::string plik = plikDrukarki_;
     if (!kopiaDrukarki_.empty()) {
-      const bool zatwierdzony = ok && ::rename(kopiaDrukarki_.c_str(), plik.c_str()) == 0;
+      // The hidden copy is the user's alone while it is written; in place it takes the permissions
+      // any file the program writes there would.
+      const bool zatwierdzony = ok && ::chmod(kopiaDrukarki_.c_str(), TrybPlikuWMiejsce(plik)) == 0 &&
+                                ::rename(kopiaDrukarki_.c_str(), plik.c_str()) == 0;
       if (ok && !zatwierdzony) {
         ok = false;
         blad_ = "Nie można zapisać pliku " + plik + ": " + OpisBleduSystemu(errno);

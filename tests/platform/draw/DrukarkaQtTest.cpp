@@ -179,8 +179,22 @@ TEST_F(DrukarkaQtTest, DrukDoPlikuPrzerwanyZostawiaPlikJakByl) {
   EXPECT_EQ(std::distance(fs::directory_iterator(katalog), fs::directory_iterator()), 1);
   EXPECT_EQ(p.outputFileName().toStdString(), plik.string());
 
+  // The file replaced keeps its permissions, not those of the hidden copy (the user's alone).
+  fs::permissions(plik, fs::perms(0644));
   ASSERT_TRUE(d.rozpocznij());
   EXPECT_TRUE(d.zakoncz());
+  EXPECT_EQ(Zawartosc(plik).rfind("%PDF", 0), 0u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(katalog), fs::directory_iterator()), 1);
+  EXPECT_EQ(fs::status(plik).permissions(), fs::perms(0644));
+
+  // A printer dropped with its job still open leaves no copy beside the file either.
+  {
+    DrukarkaQt porzucona;
+    porzucona.drukarka()->setOutputFormat(QPrinter::PdfFormat);
+    porzucona.drukarka()->setOutputFileName(QString::fromStdString(plik.string()));
+    ASSERT_TRUE(porzucona.rozpocznij());
+    porzucona.przestrzen().linia({0, 0}, {1000, 1000});
+  }
   EXPECT_EQ(Zawartosc(plik).rfind("%PDF", 0), 0u);
   EXPECT_EQ(std::distance(fs::directory_iterator(katalog), fs::directory_iterator()), 1);
 }
