@@ -428,9 +428,6 @@ bool Serializator::deserializuj(const std::string& plik) {
       UstawZestawienie(nowy);
       // The forms open within the caps the calculations give, whatever the file said of them.
       obliczonyPoOtwarciu_ = nowy->ObliczPoOtwarciu();
-      // What the set holds as opened: what the user removes from it later is the user's act, what
-      // the file held beyond it the reading's loss, which no save makes for good unasked.
-      otwarte_ = FormularzZestawienie::NiezastapioneWZawartosci(nowy->Eksportuj());
       const bool starszy = nowy->lWczytanyZStarszychLat;
       // An automatic file reached through a link is not where it lies: the set has no file of
       // its own there, and nothing is written through the link or beside it.
@@ -503,6 +500,24 @@ bool Serializator::deserializuj(const std::string& plik) {
   return wynik;
 }
 
+void Serializator::policzNiezastapionePoOtwarciu() {
+  niezastapioneWPliku_.reset();
+  const TablicaPtr zawartosc = przeczytany_ ? przeczytany_->second.zawartosc : nullptr;
+  // What the file held as the opening read it, counted from what it read, for the first save.
+  const bool plikuPotrzeba = plik_ && stanPliku_ && przeczytany_ && przeczytany_->first == *plik_ && zawartosc;
+  // A set the mark compared with the file just read and found to hold what it holds holds as
+  // much of what can never be made again: the file's count serves for both, and the set is not
+  // exported to be counted (most of an opening's files are the program's own saves).
+  const std::string* porownany = plik_ ? &*plik_ : przezDowiazanie_ ? &przezDowiazanie_->plik : nullptr;
+  const bool jakPlik = !zmieniony_ && !czyTylkoZQ() && porownany && przeczytany_ && *porownany == przeczytany_->first && zawartosc;
+  std::optional<FormularzZestawienie::Niezastapione> pliku;
+  if (plikuPotrzeba || jakPlik) pliku = FormularzZestawienie::NiezastapioneWZawartosci(zawartosc);
+  // What the set holds as opened: what the user removes from it later is the user's act, what
+  // the file held beyond it the reading's loss, which no save makes for good unasked.
+  otwarte_ = jakPlik ? *pliku : FormularzZestawienie::NiezastapioneWZawartosci(zestaw_->Eksportuj());
+  if (plikuPotrzeba) niezastapioneWPliku_ = std::move(pliku);
+}
+
 // ----- Commands ------------------------------------------------------------------------------
 
 Serializator& Serializator::Nowy() {
@@ -569,10 +584,6 @@ bool Serializator::Otworz(const std::string& plik) {
   if (wynik) {
     blokada_ = std::move(blokada);
     if (plik_) stanPliku_ = stan;
-    // What the file held as the opening read it, counted from what it read, for the first save.
-    niezastapioneWPliku_.reset();
-    if (plik_ && stanPliku_ && przeczytany_ && przeczytany_->first == *plik_ && przeczytany_->second.zawartosc)
-      niezastapioneWPliku_ = FormularzZestawienie::NiezastapioneWZawartosci(przeczytany_->second.zawartosc);
     stworzMenu();
     // Just recomputed as a whole: the first form takes the figures it holds.
     if (zestaw_ && obliczonyPoOtwarciu_)
@@ -584,6 +595,7 @@ bool Serializator::Otworz(const std::string& plik) {
     // is no longer what its file holds. A set kept in its automatic file alone is written
     // there on closing, unasked.
     zmieniony_ = !czyTylkoZQ() && saZmiany();
+    policzNiezastapionePoOtwarciu();
     przeczytany_.reset();
     ustawNazwe();
     wlacz(true);

@@ -226,6 +226,9 @@ class Serializator {
   // What can never be made again that the open set held as it was opened (nothing for a set made
   // here): what the user removed since is the user's act, not a loss a save asks about.
   FormularzZestawienie::Niezastapione otwarte_;
+  // Counts otwarte_ and niezastapioneWPliku_ once the opening has set the mark, before the
+  // content read is let go.
+  void policzNiezastapionePoOtwarciu();
 };
 
 }  // namespace qv
