@@ -11,7 +11,9 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -455,6 +457,44 @@ std::optional<Wartosc> KsztaltWierszaDziecka(const Wartosc& w, bool wSekcji = fa
   if (wSekcji && n > 0 && n < WierszDziecka::kElementow && t->elementy()[0].jestTekst()) return t;
   return std::nullopt;
 }
+
+// What the count of what can never be made again names a stored value by, where it is a child's
+// row of the layout (KsztaltWierszaDziecka outside the section): the child's first name and
+// surname. A save counts the content it has just made, and its rows are mostly the very texts
+// the opening read and counted: a text already seen is not decoded again. The texts are the
+// keys, so a row that changed is simply another text.
+class ImionaWierszy {
+ public:
+  using Imiona = std::optional<std::pair<std::string, std::string>>;
+  static const Imiona& Dla(const Wartosc& w) {
+    static const Imiona brak;
+    if (!w.jestTekst() || !w.tekst().starts_with("{\"format\":")) return brak;
+    auto& znane = Znane();
+    if (auto it = znane.find(w.tekst()); it != znane.end()) return it->second;
+    return Zapamietaj(w.tekst(), KsztaltWierszaDziecka(w));
+  }
+  // The import, which has just decoded `tekst` to `t`, tells it here: the opening's count then
+  // decodes none of the rows again.
+  static void Odczytany(const std::string& tekst, const Wartosc& t) {
+    const std::size_t n = t.jestTablica() ? t.elementy().size() : 0;
+    Zapamietaj(tekst, n == WierszDziecka::kElementow || n == WierszDziecka::kElementow - 1 ? std::optional(t)
+                                                                                         : std::nullopt);
+  }
+
+ private:
+  static std::unordered_map<std::string, Imiona>& Znane() {
+    static thread_local std::unordered_map<std::string, Imiona> znane;
+    return znane;
+  }
+  static const Imiona& Zapamietaj(const std::string& tekst, const std::optional<Wartosc>& wiersz) {
+    auto& znane = Znane();
+    // The rows of a few sets at most: a long session's texts do not pile up.
+    if (znane.size() >= 4096) znane.clear();
+    Imiona i;
+    if (wiersz) i = WierszDziecka::ImieINazwiskoZapisanego(*wiersz);
+    return znane.insert_or_assign(tekst, std::move(i)).first->second;
+  }
+};
 
 // The children's summary of "@ DzieciUZ": a byte text of an array of 7 values.
 bool KsztaltPodsumowaniaDzieci(const Wartosc& w) {
@@ -1705,6 +1745,7 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
       continue;
     }
     if (std::optional<Wartosc> r = KsztaltWierszaDziecka(w, wSekcji == W::Dzieci)) {
+      ImionaWierszy::Odczytany(w.tekst(), *r);
       lista.Czytaj();
       const bool wSwojej = wSekcji == W::Dzieci;
       if (!wSwojej) zakonczObce(true);
@@ -1805,8 +1846,9 @@ FormularzZestawienie::Niezastapione FormularzZestawienie::NiezastapioneWZawartos
   Sekcje::rekordy(lista, [&](const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&) {
     FormularzDane::PustyImportZ(blok);
   });
-  // A record or a row written twice is one (the reader takes it once).
-  std::set<std::string> zapisy, wiersze;
+  // A record or a row written twice is one (the reader takes it once). The texts stay in the
+  // content while it is counted.
+  std::set<std::string_view> zapisy, wiersze;
   for (std::size_t i = lista.Pozycja(); i < t.size(); ++i) {
     const Wartosc& w = t[i];
     if (KsztaltZapisuEDeklaracji(w)) {
@@ -1817,9 +1859,9 @@ FormularzZestawienie::Niezastapione FormularzZestawienie::NiezastapioneWZawartos
     } else if (const std::optional<WpisPit11> wpis = KsztaltWpisuPit11(t, i)) {
       n.pit11.push_back("informacja PIT-11 " + CytatWidoczny(wpis->cOpis));
       i += 3;
-    } else if (std::optional<Wartosc> r = KsztaltWierszaDziecka(w)) {
+    } else if (const ImionaWierszy::Imiona& r = ImionaWierszy::Dla(w)) {
       if (!wiersze.insert(w.tekst()).second) continue;
-      n.dzieci.push_back("dziecko " + WierszDziecka::Odczytaj(*r).Nazwa(n.dzieci.size()));
+      n.dzieci.push_back("dziecko " + WierszDziecka::Nazwa(r->first, r->second, n.dzieci.size()));
     } else if (w.jestTekst() && w.tekst() == kKorekta) {
       n.korekta = true;
     }

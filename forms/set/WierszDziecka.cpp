@@ -1,6 +1,7 @@
 #include "forms/set/WierszDziecka.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "lib/basics/PESEL.h"
 #include "platform/core/Data.h"
@@ -117,10 +118,16 @@ std::string WierszDziecka::OpisMiesiecyWykluczonych(int osob) const {
   return nazwy.empty() ? nazwy : nazwy + " (" + PowodWykluczenia() + ")";
 }
 
-std::string WierszDziecka::Nazwa(std::size_t nr) const {
+std::string WierszDziecka::Nazwa(std::size_t nr) const { return Nazwa(imie, nazwisko, nr); }
+
+std::string WierszDziecka::Nazwa(const std::string& imie, const std::string& nazwisko, std::size_t nr) {
   std::string t = imie;
   if (!nazwisko.empty()) t += (t.empty() ? "" : " ") + nazwisko;
   return t.empty() ? "dziecko nr " + std::to_string(nr) : t;
+}
+
+std::pair<std::string, std::string> WierszDziecka::ImieINazwiskoZapisanego(const Wartosc& zapisany) {
+  return {tekst(qv::element(zapisany, 1)), tekst(qv::element(zapisany, 2))};
 }
 
 Wartosc WierszDziecka::element(std::size_t i) const {
@@ -150,8 +157,7 @@ WierszDziecka WierszDziecka::Odczytaj(const Wartosc& zapisany) {
     if (t.size() == kElementow - 1) t.emplace_back(false);
     z = Wartosc::tablica(std::move(t));
   }
-  w.imie = tekst(qv::element(z, 1));
-  w.nazwisko = tekst(qv::element(z, 2));
+  std::tie(w.imie, w.nazwisko) = ImieINazwiskoZapisanego(z);
   w.pesel = tekst(qv::element(z, 3));
   w.dataUrodzenia = tekst(qv::element(z, 4));
   for (int p = 1; p <= 2; ++p) {

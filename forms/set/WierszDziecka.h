@@ -14,6 +14,7 @@
 #include <bitset>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/set/NaOsobe.h"
@@ -71,6 +72,9 @@ class WierszDziecka {
   std::string OpisMiesiecyWykluczonych(int osob) const;
   // The child as a message names it: its name, else its place in the list (from 1).
   std::string Nazwa(std::size_t nr) const;
+  static std::string Nazwa(const std::string& imie, const std::string& nazwisko, std::size_t nr);
+  // The first name and the surname of a stored row, as Odczytaj reads them.
+  static std::pair<std::string, std::string> ImieINazwiskoZapisanego(const Wartosc& zapisany);
   // The child's birth date: the row's own, else the PESEL's, else the empty date. Read once
   // for the texts it comes from: the relief asks for it on every computation.
   Data DataUrodzeniaDziecka() const;
