@@ -332,7 +332,6 @@ bool KreatorDzieci::Zapisz() {
     WyczyscPitO(*p, 0);
     for (FormularzDane* c : kopie)
       if (std::find(uzyte.begin(), uzyte.end(), c) == uzyte.end()) WyczyscPitO(*c, 1);
-    for (FormularzDane* c : kopie) c->Oblicz();
   }
   if (!sukces) {
     z.aDzieci = przed;
@@ -340,6 +339,10 @@ bool KreatorDzieci::Zapisz() {
     return false;
   }
   z.PoEdycji(0);
+  // The copies and their returns computed once, as a whole (copy by copy, each copy's computation
+  // computed its return, which reads every copy: on a set of many copies the square of them),
+  // before the mark compares the set with what the wizard found and the page is drawn again.
+  z.ObliczWszystko();
   OdswiezFormularz();
   return true;
 }

@@ -92,6 +92,9 @@ bool pusta(const FormularzDane& fd, int poz, int sub, const std::string& t) {
   return kwota(fd, poz, sub) ? WartoscLiczbowa(t).zero() : tekst(t).empty();
 }
 bool takieSame(const FormularzDane& fd, int poz, int sub, const std::string& a, const std::string& b) {
+  // The same text reads the same in any field: the field's rule is looked up only for two that
+  // differ (most of a large set's values do not).
+  if (a == b) return true;
   return kwota(fd, poz, sub) ? WartoscLiczbowa(a) == WartoscLiczbowa(b) : tekst(a) == tekst(b);
 }
 
@@ -243,14 +246,19 @@ std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed,
       dodaj(l, wartosci(*f));
       continue;
     }
+    // Field by field in place: most of a large set's values are the same, and none is copied
+    // to be compared.
     std::vector<std::string> zmiany;
-    for (const Wartosc2& w : naStronach(*f)) {
-      const FormularzDanePole* e = byl->Wpis(w.poz, w.sub);
-      const std::string bylo = e ? e->ZawartoscWidoczna() : std::string();
-      if (takieSame(*f, w.poz, w.sub, bylo, w.tresc)) continue;
-      zmiany.push_back(OpisZmiany(nazwaPozycji(*f, w.poz, w.sub), TekstWartosciPola(byl, w.poz, w.sub, bylo),
-                                  TekstWartosciPola(f.get(), w.poz, w.sub, w.tresc)));
-    }
+    static const std::string pusty;
+    f->DlaKazdegoPola([&](int poz, int sub, const FormularzDanePole& e) {
+      if (e.nSumator != kPoleStrony) return;
+      const FormularzDanePole* b = byl->Wpis(poz, sub);
+      const std::string& bylo = b ? b->ZawartoscWidoczna() : pusty;
+      const std::string& jest = e.ZawartoscWidoczna();
+      if (takieSame(*f, poz, sub, bylo, jest)) return;
+      zmiany.push_back(OpisZmiany(nazwaPozycji(*f, poz, sub), TekstWartosciPola(byl, poz, sub, bylo),
+                                  TekstWartosciPola(f.get(), poz, sub, jest)));
+    });
     if (!zmiany.empty()) dodaj(l, LinieZmian("Zmienią się pozycje formularza " + nazwa + ":", zmiany, {}));
   }
   // What it filed before and files no more: a form that goes with what it held, or one the set
