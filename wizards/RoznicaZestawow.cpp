@@ -68,17 +68,13 @@ void ograniczeniaZestawu(const FormularzZestawienie& z, FormularzZestawienie& ko
   }
 }
 
-// The values a form shows on its pages, in the order of its table: what a difference compares.
-struct Wartosc2 {
-  int poz, sub;
-  std::string tresc;
-};
-std::vector<Wartosc2> naStronach(const FormularzDane& fd) {
-  std::vector<Wartosc2> w;
+// The values a form shows on its pages, in the order of its table: what a difference compares,
+// each taken where it stands (most of a large set's values are the same, or empty, and none is
+// copied to be looked at).
+void naStronach(const FormularzDane& fd, const std::function<void(int, int, const std::string&)>& f) {
   fd.DlaKazdegoPola([&](int p, int s, const FormularzDanePole& e) {
-    if (e.nSumator == kPoleStrony) w.push_back({p, s, e.ZawartoscWidoczna()});
+    if (e.nSumator == kPoleStrony) f(p, s, e.ZawartoscWidoczna());
   });
-  return w;
 }
 
 // A value is empty, and two values are the same, as the field reads them: an amount by its
@@ -89,7 +85,10 @@ std::string tekst(const std::string& t) {
   return o == "0" ? std::string() : o;
 }
 bool pusta(const FormularzDane& fd, int poz, int sub, const std::string& t) {
-  return kwota(fd, poz, sub) ? WartoscLiczbowa(t).zero() : tekst(t).empty();
+  // A text that is empty, or "0", is empty in a field of either kind: the field's rule is looked
+  // up only for another (most fields of a large set are empty).
+  if (tekst(t).empty()) return true;
+  return kwota(fd, poz, sub) && WartoscLiczbowa(t).zero();
 }
 bool takieSame(const FormularzDane& fd, int poz, int sub, const std::string& a, const std::string& b) {
   // The same text reads the same in any field: the field's rule is looked up only for two that
@@ -116,9 +115,10 @@ std::string nazwaZOsoba(const FormularzDane& fd, const FormularzZestawienie& prz
 // "    poz. 52: 46 200,00" for each value the form shows that is not empty.
 std::vector<std::string> wartosci(const FormularzDane& fd) {
   std::vector<std::string> l;
-  for (const Wartosc2& w : naStronach(fd))
-    if (!pusta(fd, w.poz, w.sub, w.tresc))
-      l.push_back("    " + nazwaPozycji(fd, w.poz, w.sub) + ": " + TekstWartosciPola(&fd, w.poz, w.sub, w.tresc));
+  naStronach(fd, [&](int poz, int sub, const std::string& t) {
+    if (!pusta(fd, poz, sub, t))
+      l.push_back("    " + nazwaPozycji(fd, poz, sub) + ": " + TekstWartosciPola(&fd, poz, sub, t));
+  });
   return l;
 }
 
@@ -246,15 +246,11 @@ std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed,
       dodaj(l, wartosci(*f));
       continue;
     }
-    // Field by field in place: most of a large set's values are the same, and none is copied
-    // to be compared.
     std::vector<std::string> zmiany;
     static const std::string pusty;
-    f->DlaKazdegoPola([&](int poz, int sub, const FormularzDanePole& e) {
-      if (e.nSumator != kPoleStrony) return;
+    naStronach(*f, [&](int poz, int sub, const std::string& jest) {
       const FormularzDanePole* b = byl->Wpis(poz, sub);
       const std::string& bylo = b ? b->ZawartoscWidoczna() : pusty;
-      const std::string& jest = e.ZawartoscWidoczna();
       if (takieSame(*f, poz, sub, bylo, jest)) return;
       zmiany.push_back(OpisZmiany(nazwaPozycji(*f, poz, sub), TekstWartosciPola(byl, poz, sub, bylo),
                                   TekstWartosciPola(f.get(), poz, sub, jest)));
