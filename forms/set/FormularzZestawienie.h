@@ -212,8 +212,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   FormularzZestawienie& UsunNiemozliweFormularze();
 
   // ===== Set content =======================================================================
-  // The value list of the set (format version 26).
-  TablicaPtr Eksportuj() const;
+  // The value list of the set (format version 26); `koniecFormularzy`, where given, takes the
+  // index of the marker that ends the forms' records.
+  TablicaPtr Eksportuj(std::size_t* koniecFormularzy = nullptr) const;
   // A value list as Eksportuj writes it, without the e-declarations that hold nothing but what
   // their forms give (TylkoZFormularza): two sets equal but for such documents are the same.
   static Wartosc ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& zawartosc);
@@ -471,7 +472,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
     std::vector<std::string> wysylki, upo, pit11, dzieci;
     bool korekta = false;
   };
-  static Niezastapione NiezastapioneWZawartosci(const TablicaPtr& zawartosc);
+  // `koniecFormularzy`: where Eksportuj said the forms end in a content it has just written,
+  // which is then not walked record by record to find it.
+  static Niezastapione NiezastapioneWZawartosci(const TablicaPtr& zawartosc,
+                                                std::optional<std::size_t> koniecFormularzy = std::nullopt);
   // What `zapis` holds fewer of than `plik`, one line per kind naming them; empty when it holds
   // as many of each. `otwarte`: what the set held as it was opened, so that what the user removed
   // since (a child the children's wizard took out, the records "Korekta" clears) is no loss the
@@ -523,7 +527,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // The value list of Eksportuj written to any list with Zapisz (see FormularzDane::EksportujDo);
   // without the forms' entries where `zPolami` is false.
   template <class Lista>
-  void eksportujDo(Lista& lista, bool zPolami = true) const;
+  void eksportujDo(Lista& lista, bool zPolami = true, std::size_t* koniecFormularzy = nullptr) const;
   // The main returns whose e-declarations the set builds, in building order.
   std::vector<FormularzDane*> zeznaniaZEDeklaracja() const;
   // The caps an earlier version kept in the set file (the section "@ Ograniczenia"): a group a

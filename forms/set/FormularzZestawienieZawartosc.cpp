@@ -893,7 +893,7 @@ class ZawartoscZestawienia {
 };
 
 template <class Lista>
-void FormularzZestawienie::eksportujDo(Lista& lista, bool zPolami) const {
+void FormularzZestawienie::eksportujDo(Lista& lista, bool zPolami, std::size_t* koniecFormularzy) const {
   lista.Zapisz(kWersja);
   lista.Zapisz(Wartosc(kWersjaZawartosci));
   for (const std::string* t : {&cRok, &cZQUID, &cZQKodInformacji, &cZQOpis, &cZQInformacjaSzczegolowa,
@@ -945,6 +945,8 @@ void FormularzZestawienie::eksportujDo(Lista& lista, bool zPolami) const {
     lista.Zapisz(Wartosc(0));
   }
   lista.Zapisz(kKoniecFD);
+  if constexpr (requires { lista.Dane(); })
+    if (koniecFormularzy) *koniecFormularzy = lista.Dane()->size() - 1;
 
   lista.Zapisz(kEDeklaracje);
   for (const auto& e : aEDeklaracje) lista.Zapisz(e->Serializuj());
@@ -982,9 +984,9 @@ void FormularzZestawienie::eksportujDo(Lista& lista, bool zPolami) const {
   if (lZKorekty) lista.Zapisz(kKorekta);
 }
 
-TablicaPtr FormularzZestawienie::Eksportuj() const {
+TablicaPtr FormularzZestawienie::Eksportuj(std::size_t* koniecFormularzy) const {
   QVBinEksport lista;
-  eksportujDo(lista);
+  eksportujDo(lista, true, koniecFormularzy);
   return lista.Dane();
 }
 
@@ -1832,24 +1834,32 @@ bool FormularzZestawienie::OdczytanyZUszkodzeniami() const {
   return !bezStratyOdczytu_.empty() || !StratyOdczytu().empty();
 }
 
-FormularzZestawienie::Niezastapione FormularzZestawienie::NiezastapioneWZawartosci(const TablicaPtr& zawartosc) {
+FormularzZestawienie::Niezastapione FormularzZestawienie::NiezastapioneWZawartosci(
+    const TablicaPtr& zawartosc, std::optional<std::size_t> koniecFormularzy) {
   Niezastapione n;
   if (!zawartosc) return n;
   const Tablica& t = *zawartosc;
-  // Where the forms end, as the reader finds it: the head, the composition, the form records.
   if (t.size() < 2 || !t[1].jestLiczba()) return n;
-  // The list shares the content it walks: a set's whole content is not copied to be counted.
-  QVBinEksport lista{Wartosc(zawartosc)};
-  const std::size_t glowa = 15 + 2 * kDanychOsoby + 7 + 70 - (t[1].liczba() >= Liczba(25) ? 0 : 9);
-  for (std::size_t i = 0; i < glowa && lista.CzyCosDoCzytania(); ++i) lista.Czytaj();
-  BlokZestawu blok{lista};
-  Sekcje::rekordy(lista, [&](const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&) {
-    FormularzDane::PustyImportZ(blok);
-  });
+  std::size_t od = 0;
+  if (koniecFormularzy && *koniecFormularzy < t.size() && t[*koniecFormularzy].jestTekst() &&
+      t[*koniecFormularzy].tekst() == kKoniecFD) {
+    od = *koniecFormularzy;
+  } else {
+    // Where the forms end, as the reader finds it: the head, the composition, the form records.
+    // The list shares the content it walks: a set's whole content is not copied to be counted.
+    QVBinEksport lista{Wartosc(zawartosc)};
+    const std::size_t glowa = 15 + 2 * kDanychOsoby + 7 + 70 - (t[1].liczba() >= Liczba(25) ? 0 : 9);
+    for (std::size_t i = 0; i < glowa && lista.CzyCosDoCzytania(); ++i) lista.Czytaj();
+    BlokZestawu blok{lista};
+    Sekcje::rekordy(lista, [&](const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&) {
+      FormularzDane::PustyImportZ(blok);
+    });
+    od = lista.Pozycja();
+  }
   // A record or a row written twice is one (the reader takes it once). The texts stay in the
   // content while it is counted.
   std::set<std::string_view> zapisy, wiersze;
-  for (std::size_t i = lista.Pozycja(); i < t.size(); ++i) {
+  for (std::size_t i = od; i < t.size(); ++i) {
     const Wartosc& w = t[i];
     if (KsztaltZapisuEDeklaracji(w)) {
       const std::string& z = w.tekst();

@@ -262,9 +262,9 @@ void Serializator::uruchomFormularzAktualny() {
 
 // ----- Writing and reading ------------------------------------------------------------------
 
-vivevodo::StrukturaZestawu Serializator::struktura() const {
+vivevodo::StrukturaZestawu Serializator::struktura(std::size_t* koniecFormularzy) const {
   if (!zestaw_) throw std::logic_error("brak otwartego zestawienia");
-  return {opis_, zestaw_->Eksportuj()};
+  return {opis_, zestaw_->Eksportuj(koniecFormularzy)};
 }
 
 bool Serializator::serializuj(const std::string& plik, bool cicho, bool automatyczny, std::string* przyczynaBledu,
@@ -290,11 +290,13 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
     nazwaWedlugZestawu();
     opis_.dataModyfikacji = teraz();
     opis_.lAutomatycznyZapisZQ = automatyczny;
-    const auto s = struktura();
+    std::size_t koniecFormularzy = 0;
+    const auto s = struktura(&koniecFormularzy);
     std::string blad;
     // A save never writes less of what can never be made again than the file it replaces holds,
     // unless the user was told which and agreed; a save nobody watches refuses.
-    const FormularzZestawienie::Niezastapione zapisu = FormularzZestawienie::NiezastapioneWZawartosci(s.zawartosc);
+    const FormularzZestawienie::Niezastapione zapisu =
+        FormularzZestawienie::NiezastapioneWZawartosci(s.zawartosc, koniecFormularzy);
     // The set's own file, still on disk as this window last read or wrote it, holds what was
     // counted then: it need not be read back and decoded again.
     const bool plikJakZnany = niezastapioneWPliku_ && plik_ && *plik_ == plik && stanPliku_ &&
@@ -514,7 +516,13 @@ void Serializator::policzNiezastapionePoOtwarciu() {
   if (plikuPotrzeba || jakPlik) pliku = FormularzZestawienie::NiezastapioneWZawartosci(zawartosc);
   // What the set holds as opened: what the user removes from it later is the user's act, what
   // the file held beyond it the reading's loss, which no save makes for good unasked.
-  otwarte_ = jakPlik ? *pliku : FormularzZestawienie::NiezastapioneWZawartosci(zestaw_->Eksportuj());
+  if (jakPlik) {
+    otwarte_ = *pliku;
+  } else {
+    std::size_t koniecFormularzy = 0;
+    const TablicaPtr zestawu = zestaw_->Eksportuj(&koniecFormularzy);
+    otwarte_ = FormularzZestawienie::NiezastapioneWZawartosci(zestawu, koniecFormularzy);
+  }
   if (plikuPotrzeba) niezastapioneWPliku_ = std::move(pliku);
 }
 

@@ -140,7 +140,8 @@ class Serializator {
   // the folder its file names.
   void powiedzOKataloguZQ(const std::string& plik);
   bool deserializuj(const std::string& plik);
-  vivevodo::StrukturaZestawu struktura() const;
+  // The set as a save writes it; `koniecFormularzy` as Eksportuj gives it.
+  vivevodo::StrukturaZestawu struktura(std::size_t* koniecFormularzy = nullptr) const;
   void zamknijFormularze();
   // Closing in two halves: the question whether to save the open set (false: the user
   // cancelled, or the save asked for failed), and the closing itself, which asks nothing. The
