@@ -335,7 +335,11 @@ bool ZmianaNaKopii::Zachowaj(FormularzZestawienie& z) const {
   // exported as a list once, after the step.
   const FormularzZestawienie* wynik = po_.get();
   std::optional<ZmianaNaKopii> swieza;
-  if (!z.TaSamaZawartoscCo(*przed_)) {
+  const bool jakPrzyKopii = z.TaSamaZawartoscCo(*przed_);
+  // A step whose result holds just what the set holds (a wizard passed through without a
+  // change) has nothing to write: it is not made again on the set, nor the set recomputed.
+  if (jakPrzyKopii && po_->TaSamaZawartoscCo(*przed_)) return true;
+  if (!jakPrzyKopii) {
     DIAGNOSTYKA().trace("zmiana zestawienia", "zestawienie zmieniło się od sporządzenia kopii");
     swieza.emplace(z, krok_);
     if (!swieza->po() || swieza->linie_ != linie_) {

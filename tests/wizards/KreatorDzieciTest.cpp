@@ -192,6 +192,37 @@ TEST_F(KreatorDzieciTest, BezDzieciBezPustegoPitO) {
   EXPECT_TRUE(kopie().empty());
 }
 
+// Passed through as the set stands, the wizard's last page names no change and "Zakończ"
+// neither writes nor recomputes anything: the step's result on the copy is the set itself.
+TEST_F(KreatorDzieciTest, PrzejscieBezZmianNiczegoNiePrzelicza) {
+  Zloz("PIT37", 1, 0);
+  Zbuduj(1);
+  {
+    KreatorDzieci k(otoczenie());
+    liczba(k, 1);
+    dziecko(k, 1, "Ala", "Nowak", "19250512345");
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(z->aDzieci.size(), 1u);
+  }
+  const Wartosc przed(z->Eksportuj());
+  KreatorDzieci k(otoczenie());
+  liczba(k, 1);
+  ASSERT_TRUE(k.Dalej());
+  const std::vector<std::string>& linie = k.oKrok().linie();
+  EXPECT_NE(std::find(linie.begin(), linie.end(), "Żadna pozycja zeznań i załączników nie zmieni wartości."),
+            linie.end())
+      << ::testing::PrintToString(linie);
+  const unsigned long long przeliczenia = z->PrzeliczeniaCalosci();
+  komunikaty->wyczysc();
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
+  EXPECT_EQ(z->PrzeliczeniaCalosci(), przeliczenia);
+  EXPECT_TRUE(z->TaSamaZawartoscCo(przed));
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Pomyślnie wpisano dane dzieci do zestawienia.");
+}
+
 TEST_F(KreatorDzieciTest, PorzuconyKreatorNieZmieniaDzieci) {
   Zloz("PIT37", 1, 1);
   Zbuduj(1);
