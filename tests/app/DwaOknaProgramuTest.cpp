@@ -8,8 +8,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "platform/core/Pliki.h"
 #include "platform/settings/Katalogi.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace qv {
 namespace {
@@ -30,24 +29,11 @@ struct Wynik {
   std::string wyjscie;
 };
 
-std::string cytuj(const std::string& a) {
-  std::string w = "'";
-  for (char c : a) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
-
 Wynik uruchom(const std::string& program, const std::vector<std::string>& argumenty) {
-  std::string polecenie = "QT_QPA_PLATFORM=offscreen " + cytuj(program);
-  for (const auto& a : argumenty) polecenie += " " + cytuj(a);
-  polecenie += " 2>&1";
+  std::string polecenie = "QT_QPA_PLATFORM=offscreen " + test::Cytuj(program);
+  for (const auto& a : argumenty) polecenie += " " + test::Cytuj(a);
   Wynik w;
-  FILE* p = ::popen(polecenie.c_str(), "r");
-  if (!p) return w;
-  std::array<char, 4096> bufor{};
-  std::size_t n;
-  while ((n = std::fread(bufor.data(), 1, bufor.size(), p)) > 0) w.wyjscie.append(bufor.data(), n);
-  const int status = ::pclose(p);
-  w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  w.kod = test::UruchomPolecenie(polecenie, w.wyjscie);
   return w;
 }
 

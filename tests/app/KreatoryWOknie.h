@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -36,6 +38,28 @@ inline bool PokazOknoProgramu(Okno& okno) {
 
 // The wizard window running modally now.
 inline OknoKreatora* biezacyKreator() { return dynamic_cast<OknoKreatora*>(QApplication::activeModalWidget()); }
+
+// The wizard's edit window that `przycisk` opens (a slip's amounts, a child's deductions):
+// `tekst` typed into its field `pole` and confirmed with Enter, the window then accepted where
+// Enter left it open. What the field showed after Enter; nothing where no such window or field
+// was shown (the test fails then).
+inline std::optional<std::string> WpiszWOknieEdycji(QPushButton* przycisk, const char* pole, const char* tekst) {
+  std::optional<std::string> wPolu;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    auto* p = w->findChild<QLineEdit*>(pole);
+    ASSERT_NE(p, nullptr) << pole;
+    p->setFocus();
+    p->selectAll();
+    QTest::keyClicks(p, tekst);
+    QTest::keyClick(p, Qt::Key_Return);
+    wPolu = p->text().toStdString();
+    if (w->isVisible()) w->accept();
+  });
+  QTest::mouseClick(przycisk, Qt::LeftButton);
+  return wPolu;
+}
 
 // The text lines of the wizard's page, as shown (not the dictionary's search box, whose hint
 // follows the focus).

@@ -413,21 +413,7 @@ TEST(KrokiZEkranemProgramu, KreatorPit11NazywaFormularzeIKazdaPozycje) {
         auto* tabela = k.findChild<QTableWidget*>("Siatka");
         ASSERT_NE(tabela, nullptr);
         ASSERT_EQ(tabela->rowCount(), 2);
-        bool wpisane = false;
-        QTimer::singleShot(0, [&] {
-          auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-          ASSERT_NE(w, nullptr);
-          auto* przychod = w->findChild<QLineEdit*>("1.1.1");
-          ASSERT_NE(przychod, nullptr);
-          przychod->setFocus();
-          przychod->selectAll();
-          QTest::keyClicks(przychod, "10000");
-          QTest::keyClick(przychod, Qt::Key_Return);
-          wpisane = true;
-          if (w->isVisible()) w->accept();
-        });
-        QTest::mouseClick(qobject_cast<QPushButton*>(tabela->cellWidget(1, 3)), Qt::LeftButton);
-        ASSERT_TRUE(wpisane);
+        ASSERT_TRUE(WpiszWOknieEdycji(qobject_cast<QPushButton*>(tabela->cellWidget(1, 3)), "1.1.1", "10000"));
       }
       ASSERT_NO_FATAL_FAILURE(DoOstatniej(k));
       ostatnia = linieStrony(k);

@@ -2413,18 +2413,7 @@ TEST(OknoFormularzaProgramu, KreatorPit11PrzejmujeKwotyDoFormularza) {
     dalej(*k);
     auto* tabela = k->findChild<QTableWidget*>("Siatka");
     ASSERT_NE(tabela, nullptr);
-    QTimer::singleShot(0, [&] {
-      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
-      ASSERT_NE(w, nullptr);
-      auto* p = w->findChild<QLineEdit*>("1.1.1");
-      ASSERT_NE(p, nullptr);
-      p->setFocus();
-      p->selectAll();
-      QTest::keyClicks(p, "70000");
-      QTest::keyClick(p, Qt::Key_Return);
-      w->accept();
-    });
-    QTest::mouseClick(qobject_cast<QPushButton*>(tabela->cellWidget(0, 3)), Qt::LeftButton);
+    WpiszWOknieEdycji(qobject_cast<QPushButton*>(tabela->cellWidget(0, 3)), "1.1.1", "70000");
     dalej(*k);
     ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
     EXPECT_TRUE(maLinie(*k, "    poz. 52: 64 800,00 → 70 000,00")) << ::testing::PrintToString(linieStrony(*k));
@@ -2496,19 +2485,7 @@ TEST(OknoFormularzaProgramu, PoleKreatoraOdrzucaJakPoleFormularza) {
     auto* tabela = k->findChild<QTableWidget*>("Siatka");
     ASSERT_NE(tabela, nullptr);
     ASSERT_EQ(tabela->rowCount(), 1);
-    QTimer::singleShot(0, [&] {
-      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
-      ASSERT_NE(w, nullptr);
-      auto* p = w->findChild<QLineEdit*>("1.1.1");
-      ASSERT_NE(p, nullptr);
-      p->setFocus();
-      p->selectAll();
-      QTest::keyClicks(p, "-12 345");
-      QTest::keyClick(p, Qt::Key_Return);
-      wPolu = p->text().toStdString();
-      w->accept();
-    });
-    QTest::mouseClick(qobject_cast<QPushButton*>(tabela->cellWidget(0, 3)), Qt::LeftButton);
+    wPolu = WpiszWOknieEdycji(qobject_cast<QPushButton*>(tabela->cellWidget(0, 3)), "1.1.1", "-12 345").value_or(wPolu);
     dalej(*k);
     ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
     // Nothing of the return moves.
@@ -2544,19 +2521,7 @@ TEST(OknoFormularzaProgramu, PoleKreatoraOdrzucaJakPoleFormularza) {
     wpiszWSiatce(*k, 3, (pesel + "7").c_str());
     wKomorce = t->item(0, 3)->text().toStdString();
     // The child's deductions window: "-556,02" as the taxpayer's actual limit.
-    QTimer::singleShot(0, [&] {
-      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
-      ASSERT_NE(w, nullptr);
-      auto* p = w->findChild<QLineEdit*>("P1.2");
-      ASSERT_NE(p, nullptr);
-      p->setFocus();
-      p->selectAll();
-      QTest::keyClicks(p, "-556,02");
-      QTest::keyClick(p, Qt::Key_Return);
-      wLimicie = p->text().toStdString();
-      w->accept();
-    });
-    QTest::mouseClick(qobject_cast<QPushButton*>(t->cellWidget(0, 6)), Qt::LeftButton);
+    wLimicie = WpiszWOknieEdycji(qobject_cast<QPushButton*>(t->cellWidget(0, 6)), "P1.2", "-556,02").value_or(wLimicie);
     dalej(*k);
     ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
     dalej(*k);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "ProgramWOknie.h"
@@ -26,17 +28,29 @@ using test::Wpis;
 
 const FormularzDane& Pit37(const FormularzZestawienie& z) { return *z.ZnajdzFormularz(1, std::string("PIT37")); }
 
-TEST(RegulyPolProgramu, MinusBezZnakuOdrzuconyZeraWiodaceNie) {
-  auto zrodlo = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) + "/pit37-jedna-osoba.pit");
+// The sample `przyklad` written to `plik` with its entries `wpisy` holding the texts given, as
+// another program wrote them.
+struct WpisPliku {
+  const char* kod;
+  int pozycja;
+  const char* tekst;
+};
+void ZapiszPrzyklad(const std::string& przyklad, std::initializer_list<WpisPliku> wpisy, const fs::path& plik) {
+  auto zrodlo = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) + "/" + przyklad);
   ASSERT_TRUE(zrodlo);
   auto zawartosc = std::make_shared<Tablica>(*zrodlo->zawartosc);
-  Tablica& t = *zawartosc;
-  t[Wpis(t, "PIT37", 52, 1)] = Wartosc(std::string("000000000096000.00"));  // 15 whole digits as written
-  t[Wpis(t, "PIT37", 53, 1)] = Wartosc(std::string("-3000.00"));
-  t[Wpis(t, "PIT37", 56, 1)] = Wartosc(std::string("-6105.00"));
+  for (const WpisPliku& w : wpisy) (*zawartosc)[Wpis(*zawartosc, w.kod, w.pozycja, 1)] = Wartosc(std::string(w.tekst));
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, zrodlo->opis, zawartosc));
+}
+
+TEST(RegulyPolProgramu, MinusBezZnakuOdrzuconyZeraWiodaceNie) {
   TymczasowyKatalog katalog;
   const fs::path plik = katalog.sciezka / "zestaw.pit";
-  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, zrodlo->opis, zawartosc));
+  ASSERT_NO_FATAL_FAILURE(ZapiszPrzyklad("pit37-jedna-osoba.pit",
+                                         {{"PIT37", 52, "000000000096000.00"},  // 15 whole digits as written
+                                          {"PIT37", 53, "-3000.00"},
+                                          {"PIT37", 56, "-6105.00"}},
+                                         plik));
   const std::string koszty = "PIT-37, pozycja 53 (wiersz 1): \u201e-3000.00\u201d nie mieści się w polu: kwota nie może "
                              "być ujemna; pole pozostawiono puste";
   // The advance is a whole number of złoty: its field says "liczba", as its keyboard does.
@@ -89,14 +103,9 @@ TEST(RegulyPolProgramu, MinusBezZnakuOdrzuconyZeraWiodaceNie) {
 // unattended print and at opening; the PIT/O is printed and computed without it, and the saved
 // set holds it empty, opened again without a word.
 TEST(RegulyPolProgramu, MinusIkzeNaPitOOdrzucony) {
-  auto zrodlo = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit");
-  ASSERT_TRUE(zrodlo);
-  auto zawartosc = std::make_shared<Tablica>(*zrodlo->zawartosc);
-  Tablica& t = *zawartosc;
-  t[Wpis(t, "PITO", 31, 1)] = Wartosc(std::string("-500.00"));
   TymczasowyKatalog katalog;
   const fs::path plik = katalog.sciezka / "zestaw.pit";
-  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, zrodlo->opis, zawartosc));
+  ASSERT_NO_FATAL_FAILURE(ZapiszPrzyklad("pit37-malzonkowie.pit", {{"PITO", 31, "-500.00"}}, plik));
   const std::string ikze = "PIT/O załącznik nr 1 do PIT-37, pozycja 31: \u201e-500.00\u201d nie mieści się w polu: "
                            "kwota nie może być ujemna; pole pozostawiono puste";
 

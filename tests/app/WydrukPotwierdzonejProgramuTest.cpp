@@ -12,7 +12,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
@@ -95,6 +97,32 @@ void UstawDom(const fs::path& dom, const fs::path& wystawcy) {
       << (wystawcy.empty() ? std::string() : "[Bramka]\nWystawcyUPO=" + wystawcy.string() + "\n");
 }
 
+// What a test of a filed return starts from: the program prepared, a test certificate, a home
+// (its data under the test's folder, its settings trusting the certificate's issuer) and the
+// gateway stand-in that confirms with a receipt that certificate signs.
+struct DomZBramka {
+  TymczasowyKatalog katalog;
+  const fs::path k = katalog.sciezka;
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = PrzygotujProgram();
+  test::CertyfikatTestowy cert{k / "cert"};
+  const fs::path dom = k / "dom";
+  std::optional<test::FalszywaBramka> bramka;
+  DomZBramka() {
+    if (!cert.gotowy) return;
+    ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1);
+    UstawDom(dom, cert.ca);
+    bramka.emplace(std::vector<std::string>{"--upo", "200", "--upo-klucz", (cert.folder / "p.key").string(),
+                                            "--upo-certyfikat", (cert.folder / "p.pem").string()});
+  }
+  bool gotowy() const { return cert.gotowy && bramka && bramka->uruchomiona(); }
+};
+
+// The words a receipt's page and `-pdf` give a filed document that differs from the
+// e-declaration the set makes now.
+const std::string kInny =
+    "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od "
+    "e-deklaracji, jaką zestaw tworzy teraz z formularzy.";
+
 // A text with every run of blanks as one space, as a wrapped line of a PDF page reads.
 std::string JednaSpacja(const std::string& t) {
   std::string w;
@@ -106,6 +134,19 @@ std::string JednaSpacja(const std::string& t) {
       w += ' ';
   }
   return w;
+}
+
+// The receipt's pages of `pdf`: the difference said (`zmienione`) before the receipt's words of
+// the document, or not at all.
+void RoznicaNaStronieUpo(const fs::path& pdf, bool zmienione) {
+  const std::string t = JednaSpacja(test::TekstPdf(pdf.string(), 1, 100));
+  const auto zarejestrowany = t.find("Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów");
+  ASSERT_NE(zarejestrowany, std::string::npos) << t;
+  const auto roznica = t.find("Dokument: " + kInny);
+  EXPECT_EQ(roznica != std::string::npos, zmienione) << t;
+  if (zmienione) {
+    EXPECT_LT(roznica, zarejestrowany);
+  }
 }
 
 TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokument) {
@@ -239,19 +280,8 @@ TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokumen
 // changed set it ends with 11, names the return on a line of its own, and the receipt's page
 // says, before the receipt's own words, what the e-declaration window says of it.
 TEST(WydrukPotwierdzonej, ZmienioneWyslaneZeznanieNazwaneNaStronieUPOIStatusem) {
-  TymczasowyKatalog katalog;
-  const fs::path k = katalog.sciezka;
-  auto komunikaty = PrzygotujProgram();
-  test::CertyfikatTestowy cert(k / "cert");
-  ASSERT_TRUE(cert.gotowy);
-  const fs::path dom = k / "dom";
-  ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1);
-  UstawDom(dom, cert.ca);
-  test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", (cert.folder / "p.key").string(), "--upo-certyfikat",
-                               (cert.folder / "p.pem").string()});
-  ASSERT_TRUE(bramka.uruchomiona());
-  const std::string inny = "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od "
-                           "e-deklaracji, jaką zestaw tworzy teraz z formularzy.";
+  DomZBramka d;
+  ASSERT_TRUE(d.gotowy());
   struct Przypadek {
     const char* probka;
     const char* zeznanie;  // the main return's code, its e-declaration's type and how the print names it
@@ -269,13 +299,13 @@ TEST(WydrukPotwierdzonej, ZmienioneWyslaneZeznanieNazwaneNaStronieUPOIStatusem) 
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.probka);
-    const fs::path wyslany = k / (std::string(c.probka) + "-wyslany.pit");
-    const fs::path zmieniony = k / (std::string(c.probka) + "-zmieniony.pit");
+    const fs::path wyslany = d.k / (std::string(c.probka) + "-wyslany.pit");
+    const fs::path zmieniony = d.k / (std::string(c.probka) + "-zmieniony.pit");
     fs::copy_file(fs::path(QV_PRZYKLADY) / (std::string(c.probka) + ".pit"), wyslany);
     {
       Okno okno(QSize(1000, 700));
       NowyZestawWOknieProgramu(okno);
-      ASSERT_TRUE(Stan().Serializator->otworz(wyslany.string())) << Komunikaty(*komunikaty);
+      ASSERT_TRUE(Stan().Serializator->otworz(wyslany.string())) << Komunikaty(*d.komunikaty);
       FormularzZestawienie* z = SerializatorProgramu().zestawienie();
       ASSERT_NE(z, nullptr);
       z->ObliczWszystko();
@@ -286,7 +316,7 @@ TEST(WydrukPotwierdzonej, ZmienioneWyslaneZeznanieNazwaneNaStronieUPOIStatusem) 
             wz && wz->EDek() && wz->EDek()->PobierzTyp() == c.typ)
           e = wz->EDek();
       ASSERT_NE(e, nullptr);
-      PodpiszIWyslij(e, cert, bramka.adres(), k, *komunikaty);
+      PodpiszIWyslij(e, d.cert, d.bramka->adres(), d.k, *d.komunikaty);
       if (HasFatalFailure()) return;
       ASSERT_TRUE(SerializatorProgramu().Zapisz(wyslany.string(), true));
 
@@ -308,23 +338,15 @@ TEST(WydrukPotwierdzonej, ZmienioneWyslaneZeznanieNazwaneNaStronieUPOIStatusem) 
     }
     for (const bool zmienione : {false, true}) {
       SCOPED_TRACE(zmienione ? "zmieniony i zapisany" : "jak wysłany");
-      const fs::path pdf = k / (std::string(c.probka) + (zmienione ? "-zmieniony.pdf" : "-wyslany.pdf"));
+      const fs::path pdf = d.k / (std::string(c.probka) + (zmienione ? "-zmieniony.pdf" : "-wyslany.pdf"));
       std::string wyjscie;
       const int kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), (zmienione ? zmieniony : wyslany).string(),
-                                             dom.string(), wyjscie);
+                                             d.dom.string(), wyjscie);
       EXPECT_EQ(kod, zmienione ? 11 : 0) << wyjscie;
       EXPECT_EQ(wyjscie, zmienione ? "Yearender 2025: zeznanie wysłane w innej postaci niż wydruk: " + std::string(c.opis) +
-                                         ": " + inny + "\n"
+                                         ": " + kInny + "\n"
                                    : std::string());
-      // The receipt's page: the difference said before the receipt's words of the document.
-      const std::string t = JednaSpacja(test::TekstPdf(pdf.string(), 1, 100));
-      const auto zarejestrowany = t.find("Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów");
-      ASSERT_NE(zarejestrowany, std::string::npos) << t;
-      const auto roznica = t.find("Dokument: " + inny);
-      EXPECT_EQ(roznica != std::string::npos, zmienione) << t;
-      if (zmienione) {
-        EXPECT_LT(roznica, zarejestrowany);
-      }
+      ASSERT_NO_FATAL_FAILURE(RoznicaNaStronieUpo(pdf, zmienione));
     }
   }
   KoniecProgramu();
@@ -336,27 +358,16 @@ TEST(WydrukPotwierdzonej, ZmienioneWyslaneZeznanieNazwaneNaStronieUPOIStatusem) 
 // names both causes on lines of their own, the receipt's page and the window's list say the
 // forms differ, and "Drukuj UPO" prints it so; the set barred alone says no such thing.
 TEST(WydrukPotwierdzonej, ZmianaWyslanegoNazwanaTakzeGdyZeznanieWykluczone) {
-  TymczasowyKatalog katalog;
-  const fs::path k = katalog.sciezka;
-  auto komunikaty = PrzygotujProgram();
-  test::CertyfikatTestowy cert(k / "cert");
-  ASSERT_TRUE(cert.gotowy);
-  const fs::path dom = k / "dom";
-  ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1);
-  UstawDom(dom, cert.ca);
-  test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", (cert.folder / "p.key").string(), "--upo-certyfikat",
-                               (cert.folder / "p.pem").string()});
-  ASSERT_TRUE(bramka.uruchomiona());
-  const std::string inny = "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od "
-                           "e-deklaracji, jaką zestaw tworzy teraz z formularzy.";
+  DomZBramka d;
+  ASSERT_TRUE(d.gotowy());
   const std::string zmienione = "formularze różnią się od wysłanej e-deklaracji";
-  const fs::path wyslany = k / "wyslany.pit";
+  const fs::path wyslany = d.k / "wyslany.pit";
   fs::copy_file(fs::path(QV_PRZYKLADY) / "pit37-malzonkowie.pit", wyslany);
   {
     // Filed once, against the gateway stand-in.
     Okno okno(QSize(1000, 700));
     NowyZestawWOknieProgramu(okno);
-    ASSERT_TRUE(Stan().Serializator->otworz(wyslany.string())) << Komunikaty(*komunikaty);
+    ASSERT_TRUE(Stan().Serializator->otworz(wyslany.string())) << Komunikaty(*d.komunikaty);
     FormularzZestawienie* z = SerializatorProgramu().zestawienie();
     ASSERT_NE(z, nullptr);
     z->ObliczWszystko();
@@ -364,7 +375,7 @@ TEST(WydrukPotwierdzonej, ZmianaWyslanegoNazwanaTakzeGdyZeznanieWykluczone) {
     ASSERT_EQ(z->aEDeklaracje.size(), 1u);
     auto wz = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z->aEDeklaracje[0]);
     ASSERT_TRUE(wz && wz->EDek());
-    PodpiszIWyslij(wz->EDek(), cert, bramka.adres(), k, *komunikaty);
+    PodpiszIWyslij(wz->EDek(), d.cert, d.bramka->adres(), d.k, *d.komunikaty);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(SerializatorProgramu().Zapisz(wyslany.string(), true));
     ASSERT_TRUE(SerializatorProgramu().Zamknij());
@@ -376,11 +387,11 @@ TEST(WydrukPotwierdzonej, ZmianaWyslanegoNazwanaTakzeGdyZeznanieWykluczone) {
   };
   for (const Przypadek& c : {Przypadek{"wykluczone, formularze zmienione", true}, Przypadek{"wykluczone", false}}) {
     SCOPED_TRACE(c.nazwa);
-    const fs::path plik = k / (std::string(c.zmieniony ? "zmieniony" : "niezmieniony") + ".pit");
+    const fs::path plik = d.k / (std::string(c.zmieniony ? "zmieniony" : "niezmieniony") + ".pit");
     {
       Okno okno(QSize(1000, 700));
       NowyZestawWOknieProgramu(okno);
-      ASSERT_TRUE(Stan().Serializator->otworz(wyslany.string())) << Komunikaty(*komunikaty);
+      ASSERT_TRUE(Stan().Serializator->otworz(wyslany.string())) << Komunikaty(*d.komunikaty);
       FormularzZestawienie* z = SerializatorProgramu().zestawienie();
       ASSERT_NE(z, nullptr);
       if (c.zmieniony) {
@@ -400,23 +411,23 @@ TEST(WydrukPotwierdzonej, ZmianaWyslanegoNazwanaTakzeGdyZeznanieWykluczone) {
 
       // The set opened again in the window (the filing mode left as it is), its e-declarations
       // listed.
-      komunikaty->wyczysc();
-      komunikaty->odpowiadaj(false);
-      ASSERT_TRUE(Stan().Serializator->otworz(plik.string())) << Komunikaty(*komunikaty);
-      komunikaty->wyczysc();
+      d.komunikaty->wyczysc();
+      d.komunikaty->odpowiadaj(false);
+      ASSERT_TRUE(Stan().Serializator->otworz(plik.string())) << Komunikaty(*d.komunikaty);
+      d.komunikaty->wyczysc();
       Stan().punkty.PlanEDeklaracji();
       PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
       ASSERT_NE(plan, nullptr);
       int wiersz = -1;
       for (int i = 0; i < plan->lista()->count(); ++i)
         if (plan->lista()->item(i)->text().contains(QStringLiteral("PIT-37"))) wiersz = i;
-      ASSERT_GE(wiersz, 0) << Komunikaty(*komunikaty);
+      ASSERT_GE(wiersz, 0) << Komunikaty(*d.komunikaty);
       const std::string pozycja = plan->lista()->item(wiersz)->text().toStdString();
       EXPECT_NE(pozycja.find("zatwierdzona"), std::string::npos) << pozycja;
       EXPECT_EQ(pozycja.find(zmienione) != std::string::npos, c.zmieniony) << pozycja;
       plan->lista()->setCurrentRow(wiersz);
       auto* wysylka = plan->OknoWysylki();
-      const fs::path druk = k / "drukuj-upo.pdf";
+      const fs::path druk = d.k / "drukuj-upo.pdf";
       fs::remove(druk);
       Stan().WymusWydrukDoPlikuPDF = druk.string();
       for (QPushButton* b : wysylka->findChildren<QPushButton*>())
@@ -424,32 +435,25 @@ TEST(WydrukPotwierdzonej, ZmianaWyslanegoNazwanaTakzeGdyZeznanieWykluczone) {
       Stan().WymusWydrukDoPlikuPDF.clear();
       const std::string strona = JednaSpacja(test::TekstPdf(druk.string(), 1, 100));
       EXPECT_NE(strona.find("Dokument został zarejestrowany"), std::string::npos) << strona;
-      EXPECT_EQ(strona.find("Dokument: " + inny) != std::string::npos, c.zmieniony) << strona;
+      EXPECT_EQ(strona.find("Dokument: " + kInny) != std::string::npos, c.zmieniony) << strona;
       delete plan;
       ASSERT_TRUE(SerializatorProgramu().Zamknij());
       Stan().GOkno = nullptr;
     }
-    const fs::path pdf = k / (std::string(c.zmieniony ? "zmieniony" : "niezmieniony") + ".pdf");
+    const fs::path pdf = d.k / (std::string(c.zmieniony ? "zmieniony" : "niezmieniony") + ".pdf");
     std::string wyjscie;
-    const int kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), dom.string(), wyjscie);
+    const int kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), d.dom.string(), wyjscie);
     // The bar first in the order; each cause on a line of its own.
     EXPECT_EQ(kod, 7) << wyjscie;
     EXPECT_NE(wyjscie.find("Yearender 2025: zeznanie nie do złożenia: PIT-37 podatnika: Małżonkowie nie mogą rozliczyć "
                            "się wspólnie"),
               std::string::npos)
         << wyjscie;
-    EXPECT_EQ(wyjscie.find("Yearender 2025: zeznanie wysłane w innej postaci niż wydruk: PIT-37 podatnika: " + inny + "\n") !=
+    EXPECT_EQ(wyjscie.find("Yearender 2025: zeznanie wysłane w innej postaci niż wydruk: PIT-37 podatnika: " + kInny + "\n") !=
                   std::string::npos,
               c.zmieniony)
         << wyjscie;
-    const std::string t = JednaSpacja(test::TekstPdf(pdf.string(), 1, 100));
-    const auto zarejestrowany = t.find("Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów");
-    ASSERT_NE(zarejestrowany, std::string::npos) << t;
-    const auto roznica = t.find("Dokument: " + inny);
-    EXPECT_EQ(roznica != std::string::npos, c.zmieniony) << t;
-    if (c.zmieniony) {
-      EXPECT_LT(roznica, zarejestrowany);
-    }
+    ASSERT_NO_FATAL_FAILURE(RoznicaNaStronieUpo(pdf, c.zmieniony));
   }
   KoniecProgramu();
 }
@@ -460,18 +464,9 @@ TEST(WydrukPotwierdzonej, ZmianaWyslanegoNazwanaTakzeGdyZeznanieWykluczone) {
 // status the record alone gives; a save keeps both, unchanged or after a change of its own, and
 // the set read back shows the same again.
 TEST(WydrukPotwierdzonej, DwaZapisyWysylkiWlasnyPokazanyIDrukowany) {
-  TymczasowyKatalog katalog;
-  const fs::path k = katalog.sciezka;
-  auto komunikaty = PrzygotujProgram();
-  test::CertyfikatTestowy cert(k / "cert");
-  ASSERT_TRUE(cert.gotowy);
-  const fs::path dom = k / "dom";
-  ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1);
-  UstawDom(dom, cert.ca);
-  test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", (cert.folder / "p.key").string(), "--upo-certyfikat",
-                               (cert.folder / "p.pem").string()});
-  ASSERT_TRUE(bramka.uruchomiona());
-  const fs::path jeden = k / "jeden.pit", dwa = k / "dwa.pit";
+  DomZBramka d;
+  ASSERT_TRUE(d.gotowy());
+  const fs::path jeden = d.k / "jeden.pit", dwa = d.k / "dwa.pit";
   std::string numer;
   {
     Okno okno(QSize(1000, 700));
@@ -484,7 +479,7 @@ TEST(WydrukPotwierdzonej, DwaZapisyWysylkiWlasnyPokazanyIDrukowany) {
     ASSERT_EQ(z->aEDeklaracje.size(), 1u);
     auto wz = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z->aEDeklaracje[0]);
     ASSERT_TRUE(wz && wz->EDek());
-    PodpiszIWyslij(wz->EDek(), cert, bramka.adres(), k, *komunikaty);
+    PodpiszIWyslij(wz->EDek(), d.cert, d.bramka->adres(), d.k, *d.komunikaty);
     if (HasFatalFailure()) return;
     numer = wz->EDek()->oWysylka->cPV_RefID;
     ASSERT_TRUE(SerializatorProgramu().Zapisz(jeden.string(), true));
@@ -524,9 +519,9 @@ TEST(WydrukPotwierdzonej, DwaZapisyWysylkiWlasnyPokazanyIDrukowany) {
     {
       Okno okno(QSize(1000, 700));
       NowyZestawWOknieProgramu(okno);
-      komunikaty->wyczysc();
-      EXPECT_TRUE(Stan().Serializator->otworz(plik.string())) << Komunikaty(*komunikaty);
-      EXPECT_EQ(Komunikaty(*komunikaty).find(innyNumer) != std::string::npos, plik != jeden) << Komunikaty(*komunikaty);
+      d.komunikaty->wyczysc();
+      EXPECT_TRUE(Stan().Serializator->otworz(plik.string())) << Komunikaty(*d.komunikaty);
+      EXPECT_EQ(Komunikaty(*d.komunikaty).find(innyNumer) != std::string::npos, plik != jeden) << Komunikaty(*d.komunikaty);
       FormularzDane* pit38 = SerializatorProgramu().zestawienie()->ZnajdzFormularz(1, std::string("PIT38"));
       EXPECT_TRUE(pit38 && pit38->JestNumerReferencyjny());
       Stan().punkty.PlanEDeklaracji();
@@ -538,7 +533,7 @@ TEST(WydrukPotwierdzonej, DwaZapisyWysylkiWlasnyPokazanyIDrukowany) {
         plan->lista()->setCurrentRow(0);
         auto* wysylka = plan->OknoWysylki();
         w.stan = wysylka->poleStatusu()->text().toStdString();
-        const fs::path druk = k / "drukuj-upo.pdf";
+        const fs::path druk = d.k / "drukuj-upo.pdf";
         fs::remove(druk);
         Stan().WymusWydrukDoPlikuPDF = druk.string();
         for (QPushButton* b : wysylka->findChildren<QPushButton*>())
@@ -550,9 +545,9 @@ TEST(WydrukPotwierdzonej, DwaZapisyWysylkiWlasnyPokazanyIDrukowany) {
       EXPECT_TRUE(SerializatorProgramu().Zamknij());
       Stan().GOkno = nullptr;
     }
-    const fs::path pdf = k / "zestaw.pdf";
+    const fs::path pdf = d.k / "zestaw.pdf";
     fs::remove(pdf);
-    w.kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), dom.string(), w.wyjscie);
+    w.kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), d.dom.string(), w.wyjscie);
     const std::string t = JednaSpacja(test::TekstPdf(pdf.string(), 1, 100));
     const auto upo = t.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
     EXPECT_NE(upo, std::string::npos) << t << w.wyjscie;
@@ -572,11 +567,11 @@ TEST(WydrukPotwierdzonej, DwaZapisyWysylkiWlasnyPokazanyIDrukowany) {
 
   // Saved unchanged, and after a change of its own record: both records stay in the file, and
   // the set read back shows the same.
-  const fs::path zapisany = k / "zapisany.pit", zmieniony = k / "zmieniony.pit";
+  const fs::path zapisany = d.k / "zapisany.pit", zmieniony = d.k / "zmieniony.pit";
   {
     Okno okno(QSize(1000, 700));
     NowyZestawWOknieProgramu(okno);
-    ASSERT_TRUE(Stan().Serializator->otworz(dwa.string())) << Komunikaty(*komunikaty);
+    ASSERT_TRUE(Stan().Serializator->otworz(dwa.string())) << Komunikaty(*d.komunikaty);
     ASSERT_TRUE(SerializatorProgramu().Zapisz(zapisany.string(), true));
     auto wz = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(SerializatorProgramu().zestawienie()->aEDeklaracje.at(0));
     ASSERT_TRUE(wz && wz->EDek());

@@ -23,6 +23,7 @@
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Pliki.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/forms/set/ZestawProgramuTest.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 
 namespace qv {
@@ -47,18 +48,9 @@ std::vector<std::size_t> Miejsca(const Tablica& t, const Tablica& kawalek, std::
   return m;
 }
 
-class SzkodyPoFormularzach : public ::testing::Test {
+class SzkodyPoFormularzach : public test::ZestawProgramuTest {
  protected:
-  static void SetUpTestSuite() {
-    ZarejestrujModulyProgramu();
-    USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
-  }
-  void SetUp() override { poprzednie = UstawKomunikaty(komunikaty); }
-  void TearDown() override { UstawKomunikaty(poprzednie); }
-
   TymczasowyKatalog katalog;
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
-  std::shared_ptr<Komunikaty> poprzednie;
 };
 
 TEST_F(SzkodyPoFormularzach, KazdyZapisZachowujeZapisyWysylkiInformacjePit11IDzieci) {

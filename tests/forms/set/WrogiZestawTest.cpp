@@ -28,6 +28,7 @@
 #include "platform/core/Tekst.h"
 #include "platform/core/Unikod.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/forms/set/ZestawProgramuTest.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 #include "tests/pomocnicze/WpisZawartosci.h"
 
@@ -69,14 +70,8 @@ std::vector<Tablica> Rekordy(const Tablica& t, const std::string& kod) {
   return wynik;
 }
 
-class WrogiZestaw : public ::testing::Test {
+class WrogiZestaw : public test::ZestawProgramuTest {
  protected:
-  static void SetUpTestSuite() {
-    ZarejestrujModulyProgramu();
-    USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
-  }
-  void SetUp() override { poprzednie = UstawKomunikaty(komunikaty); }
-  void TearDown() override { UstawKomunikaty(poprzednie); }
 
   struct Otwarcie {
     bool otwarty = false;
@@ -127,8 +122,6 @@ class WrogiZestaw : public ::testing::Test {
   }
 
   TymczasowyKatalog katalog;
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
-  std::shared_ptr<Komunikaty> poprzednie;
 };
 
 // No text of a whole set is taken for a damaged amount: names, addresses, postal codes and
