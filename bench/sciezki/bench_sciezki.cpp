@@ -114,27 +114,24 @@ const std::vector<fs::path>& DuzeZestawy(benchmark::State& s) {
   return zestawy;
 }
 
+// The set files of `folder`, in name order.
+std::vector<fs::path> ZestawyFolderu(const char* folder) {
+  std::vector<fs::path> w;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().extension() == ".pit") w.push_back(e.path());
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
 const std::vector<fs::path>& Przyklady() {
-  static const std::vector<fs::path> p = [] {
-    std::vector<fs::path> w;
-    for (const auto& e : fs::directory_iterator(QV_PRZYKLADY))
-      if (e.path().extension() == ".pit") w.push_back(e.path());
-    std::sort(w.begin(), w.end());
-    return w;
-  }();
+  static const std::vector<fs::path> p = ZestawyFolderu(QV_PRZYKLADY);
   return p;
 }
 
 // Sets an earlier commit wrote (bench/sciezki/starsze, the commit in each name): the files users
 // have after updating, which this build did not write.
 const std::vector<fs::path>& Starsze() {
-  static const std::vector<fs::path> p = [] {
-    std::vector<fs::path> w;
-    for (const auto& e : fs::directory_iterator(QV_STARSZE))
-      if (e.path().extension() == ".pit") w.push_back(e.path());
-    std::sort(w.begin(), w.end());
-    return w;
-  }();
+  static const std::vector<fs::path> p = ZestawyFolderu(QV_STARSZE);
   return p;
 }
 

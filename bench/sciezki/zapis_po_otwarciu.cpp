@@ -68,15 +68,22 @@ int WOknie(const std::string& plik) {
   return kod == 0 && zapisany ? 0 : 1;
 }
 
-[[gnu::noinline]] void PrzeliczeniePoEdycji(qv::FormularzZestawienie& z) { z.ObliczWszystko(); }
-
-int PoEdycji(const std::string& plik) {
+// The set of `plik` opened without a window, or null.
+std::unique_ptr<qv::Serializator> OtwartyBezOkna(const std::string& plik) {
   qv::ResetujStanPubliczny();
   qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
   qv::bench::ZarejestrujModulyBezOkna();
-  qv::Serializator ser;
-  if (!ser.Otworz(plik) || !ser.zestawieniePtr()) return 1;
-  qv::FormularzZestawienie& z = *ser.zestawieniePtr();
+  auto ser = std::make_unique<qv::Serializator>();
+  if (!ser->Otworz(plik) || !ser->zestawieniePtr()) return nullptr;
+  return ser;
+}
+
+[[gnu::noinline]] void PrzeliczeniePoEdycji(qv::FormularzZestawienie& z) { z.ObliczWszystko(); }
+
+int PoEdycji(const std::string& plik) {
+  const auto ser = OtwartyBezOkna(plik);
+  if (!ser) return 1;
+  qv::FormularzZestawienie& z = *ser->zestawieniePtr();
   // The first amount of the set's forms in their order, a form holding none passed over.
   for (const auto& f : z.aFormularzDane) {
     qv::FormularzDane& fd = *f;
@@ -99,26 +106,13 @@ int PoEdycji(const std::string& plik) {
 }
 
 int ZEDeklaracjami(const std::string& plik) {
-  qv::ResetujStanPubliczny();
-  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
-  qv::bench::ZarejestrujModulyBezOkna();
-  qv::Serializator ser;
-  if (!ser.Otworz(plik) || !ser.zestawieniePtr()) return 1;
-  ser.zestawieniePtr()->StworzEDeklaracjeWszystkie();
-  return ser.Zapisz() ? 0 : 1;
+  const auto ser = OtwartyBezOkna(plik);
+  if (!ser) return 1;
+  ser->zestawieniePtr()->StworzEDeklaracjeWszystkie();
+  return ser->Zapisz() ? 0 : 1;
 }
 
 [[gnu::noinline]] bool ZakonczKreator(qv::Kreator& k) { return k.Dalej(); }
-
-// The set of `plik` opened without a window, or null.
-std::unique_ptr<qv::Serializator> OtwartyBezOkna(const std::string& plik) {
-  qv::ResetujStanPubliczny();
-  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
-  qv::bench::ZarejestrujModulyBezOkna();
-  auto ser = std::make_unique<qv::Serializator>();
-  if (!ser->Otworz(plik) || !ser->zestawieniePtr()) return nullptr;
-  return ser;
-}
 
 int KreatorDzieciNaZestawie(const std::string& plik) {
   const auto ser = OtwartyBezOkna(plik);
@@ -160,12 +154,8 @@ int KreatorSposobu(const std::string& plik) {
 }
 
 int BezOkna(const std::string& plik) {
-  qv::ResetujStanPubliczny();
-  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
-  qv::bench::ZarejestrujModulyBezOkna();
-  qv::Serializator ser;
-  if (!ser.Otworz(plik)) return 1;
-  return ZapisPoOtwarciu(ser) ? 0 : 1;
+  const auto ser = OtwartyBezOkna(plik);
+  return ser && ZapisPoOtwarciu(*ser) ? 0 : 1;
 }
 
 }  // namespace
