@@ -50,6 +50,13 @@ mode_t maskaUzytkownika() {
   return m;
 }
 
+// The permissions a file written whole in place of another takes: those of the file it replaces
+// (`zastepowany`, the user's own regular file: without set-id bits), or, for a new file, what the
+// umask leaves of 0666.
+mode_t trybZastepujacego(const struct stat* zastepowany) {
+  return zastepowany ? (zastepowany->st_mode & 0777) : (0666 & ~maskaUzytkownika());
+}
+
 bool zapiszWszystko(int fd, std::string_view z) {
   while (!z.empty()) {
     ssize_t n = ::write(fd, z.data(), z.size());
@@ -446,9 +453,8 @@ bool ZapisAtomowy::Rozpocznij(const std::filesystem::path& nazwa, std::string* b
   if (m->przezDowiazanie) usunKopieObok(m->folder.fd(), m->nazwa);
   auto s = std::make_unique<Stan>();
   s->miejsce = std::move(*m);
-  // A file replaced keeps its permissions (without set-id bits: it is the user's own regular
-  // file, checked above); a new file gets what the umask leaves of 0666.
-  s->tryb = prywatny ? 0600 : s->miejsce.istnieje ? (s->miejsce.st.st_mode & 0777) : (0666 & ~maskaUzytkownika());
+  // A file replaced keeps its permissions (it is the user's own regular file, checked above).
+  s->tryb = prywatny ? 0600 : trybZastepujacego(s->miejsce.istnieje ? &s->miejsce.st : nullptr);
   const std::string folder = folderPliku(s->miejsce.sciezka).string();
   for (int proba = 0; proba < 100 && !s->plik; ++proba) {
     s->tymczasowy = poczatekKopii(s->miejsce.nazwa) + losoweZnaki();
@@ -598,8 +604,7 @@ std::optional<std::string> CzytajPlik(const std::filesystem::path& plik, std::si
 
 unsigned TrybPlikuWMiejsce(const std::filesystem::path& plik) {
   struct stat st {};
-  if (::stat(plik.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 0777;
-  return 0666 & ~maskaUzytkownika();
+  return trybZastepujacego(::stat(plik.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? &st : nullptr);
 }
 
 }  // namespace qv
