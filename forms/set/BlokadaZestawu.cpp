@@ -136,9 +136,9 @@ std::unique_ptr<BlokadaZestawu> BlokadaZestawu::Wez(const std::string& plik, std
       return nullptr;
     }
   }
-  auto wstaw = [&](bool zastap) {
-    const bool ok = zastap ? ::rename(tymczasowy.c_str(), rekord.c_str()) == 0
-                           : ::link(tymczasowy.c_str(), rekord.c_str()) == 0;
+  // The record put in place of one that holds nothing (or, told, of the other window's).
+  auto zastapRekord = [&] {
+    const bool ok = ::rename(tymczasowy.c_str(), rekord.c_str()) == 0;
     fs::remove(tymczasowy, ec);
     // Two windows that both found the record dead: the one whose record stands holds it.
     if (!ok || czytajCalosc(rekord) != tresc) return std::unique_ptr<BlokadaZestawu>();
@@ -160,9 +160,9 @@ std::unique_ptr<BlokadaZestawu> BlokadaZestawu::Wez(const std::string& plik, std
     return nullptr;
   }
   // A record nobody can read, or one whose window is gone, holds nothing.
-  if (!r || !zywy(*r)) return wstaw(true);
+  if (!r || !zywy(*r)) return zastapRekord();
   if (inny) *inny = opis(*r);
-  if (przejmij) return wstaw(true);
+  if (przejmij) return zastapRekord();
   fs::remove(tymczasowy, ec);
   return nullptr;
 }
